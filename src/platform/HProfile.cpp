@@ -1,0 +1,173 @@
+#include "HProfile.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+// Plain char storage: the files are byte texts, no wide-character conversion is needed.
+#define SI_NO_CONVERSION
+#include <SimpleIni.h>
+#include <string>
+
+namespace HProfile {
+namespace {
+
+using Ini = CSimpleIniA;  // section and key names compare without regard to case
+
+void Configure(Ini& ini)
+{
+    ini.SetUnicode(true);
+    ini.SetMultiKey(false);
+    ini.SetMultiLine(false);
+    ini.SetSpaces(false);  // "key=value", as the classic writers do
+}
+
+// Loads the file; a missing file is an empty profile.
+bool Load(Ini& ini, const QString& file)
+{
+    Configure(ini);
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray data = f.readAll();
+    return ini.LoadData(data.constData(), static_cast<size_t>(data.size())) >= 0;
+}
+
+BOOL Store(Ini& ini, const QString& file)
+{
+    std::string text;
+    if (ini.Save(text) < 0)
+        return FALSE;
+    QSaveFile out(file);  // writes beside the target and renames over it on commit
+    if (!out.open(QIODevice::WriteOnly))
+        return FALSE;
+    if (out.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
+        out.cancelWriting();
+        return FALSE;
+    }
+    return out.commit() ? TRUE : FALSE;
+}
+
+QByteArray Utf8(const QString& s) { return s.toUtf8(); }
+
+const char* Find(const Ini& ini, const QString& section, const QString& key)
+{
+    return ini.GetValue(Utf8(section).constData(), Utf8(key).constData(), nullptr);
+}
+
+QString& ProfileName()
+{
+    static QString name;
+    return name;
+}
+
+}  // namespace
+
+int ParseLeadingInt(const char* text)
+{
+    const char* p = text;
+    while (*p == ' ' || *p == '\t')
+        ++p;
+    bool negative = false;
+    if (*p == '-' || *p == '+') {
+        negative = (*p == '-');
+        ++p;
+    }
+    long long value = 0;
+    if (p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) {
+        p += 2;
+        for (;; ++p) {
+            int d;
+            if (*p >= '0' && *p <= '9') d = *p - '0';
+            else if (*p >= 'a' && *p <= 'f') d = *p - 'a' + 10;
+            else if (*p >= 'A' && *p <= 'F') d = *p - 'A' + 10;
+            else break;
+            value = (value * 16 + d) & 0xFFFFFFFFLL;
+        }
+    } else {
+        for (; *p >= '0' && *p <= '9'; ++p)
+            value = (value * 10 + (*p - '0')) & 0xFFFFFFFFLL;
+    }
+    const auto bits = static_cast<std::uint32_t>(value);
+    const auto result = static_cast<std::int32_t>(bits);
+    return negative ? -result : result;
+}
+
+int GetPrivateProfileInt(const QString& section, const QString& key, int nDefault, const QString& file)
+{
+    Ini ini;
+    if (!Load(ini, file))
+        return nDefault;
+    const char* v = Find(ini, section, key);
+    return v ? ParseLeadingInt(v) : nDefault;
+}
+
+QString GetPrivateProfileString(const QString& section, const QString& key, const QString& strDefault,
+                                const QString& file)
+{
+    Ini ini;
+    if (!Load(ini, file))
+        return strDefault;
+    const char* v = Find(ini, section, key);
+    return v ? QString::fromUtf8(v) : strDefault;
+}
+
+BOOL HasPrivateProfileKey(const QString& section, const QString& key, const QString& file)
+{
+    Ini ini;
+    if (!Load(ini, file))
+        return FALSE;
+    return Find(ini, section, key) ? TRUE : FALSE;
+}
+
+BOOL WritePrivateProfileString(const QString& section, const QString& key, const QString& value, const QString& file)
+{
+    Ini ini;
+    Load(ini, file);
+    if (ini.SetValue(Utf8(section).constData(), Utf8(key).constData(), Utf8(value).constData()) < 0)
+        return FALSE;
+    return Store(ini, file);
+}
+
+BOOL DeletePrivateProfileKey(const QString& section, const QString& key, const QString& file)
+{
+    Ini ini;
+    if (!Load(ini, file))
+        return TRUE;
+    ini.Delete(Utf8(section).constData(), Utf8(key).constData(), true);
+    return Store(ini, file);
+}
+
+BOOL DeletePrivateProfileSection(const QString& section, const QString& file)
+{
+    Ini ini;
+    if (!Load(ini, file))
+        return TRUE;
+    ini.Delete(Utf8(section).constData(), nullptr);
+    return Store(ini, file);
+}
+
+void SetProfileName(const QString& file) { ProfileName() = file; }
+QString GetProfileName() { return ProfileName(); }
+
+int GetProfileInt(const QString& section, const QString& key, int nDefault)
+{
+    return GetPrivateProfileInt(section, key, nDefault, ProfileName());
+}
+
+QString GetProfileString(const QString& section, const QString& key, const QString& strDefault)
+{
+    return GetPrivateProfileString(section, key, strDefault, ProfileName());
+}
+
+BOOL WriteProfileInt(const QString& section, const QString& key, int value)
+{
+    return WritePrivateProfileString(section, key, QString::number(value), ProfileName());
+}
+
+BOOL WriteProfileString(const QString& section, const QString& key, const QString& value)
+{
+    return WritePrivateProfileString(section, key, value, ProfileName());
+}
+
+}  // namespace HProfile
