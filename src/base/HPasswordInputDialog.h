@@ -4,10 +4,10 @@
 #include <QDialog>
 #include <QString>
 
+#include "HDialogTemplate.h"
 #include "HTypes.h"
 
 class QLineEdit;
-class QPushButton;
 
 class HPasswordInputDialog : public QDialog {
     Q_OBJECT
@@ -31,6 +31,7 @@ protected:
     void reject() override;
 
 private:
+    HControlMap m_controls;
     QString m_strResult;
     QLineEdit* m_pEdit = nullptr;
     int m_nMaxLength = 0;

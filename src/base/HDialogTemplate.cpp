@@ -1,0 +1,339 @@
+#include "HDialogTemplate.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QVBoxLayout>
+
+#include "HFormatEdit.h"
+#include "HItemCombo.h"
+
+namespace {
+
+// Rounds half away from zero, as the window system's MulDiv does.
+int MulDiv(int n, int nNumerator, int nDenominator)
+{
+    const long long p = static_cast<long long>(n) * nNumerator;
+    const long long h = nDenominator / 2;
+    return static_cast<int>(p >= 0 ? (p + h) / nDenominator : -((-p + h) / nDenominator));
+}
+
+QString RowText(const HControlDef& def) { return def.pszText ? QString::fromUtf8(def.pszText) : QString(); }
+
+bool IsValueKind(const HControlDef& def)
+{
+    switch (def.nKind) {
+    case HCTL_EDIT:
+    case HCTL_FORMATEDIT:
+    case HCTL_RANGEZEROEDIT:
+    case HCTL_DTMFEDIT:
+    case HCTL_TAGEDIT:
+    case HCTL_GROUPTAGEDIT:
+    case HCTL_PLAINEDIT:
+    case HCTL_COMBO:
+    case HCTL_ENABLECOMBO:
+    case HCTL_LIST:
+    case HCTL_SLIDER:
+    case HCTL_PROGRESS:
+        return true;
+    case HCTL_STATIC:
+        return (def.nStyle & HCS_VALUE) != 0;
+    default:
+        return false;
+    }
+}
+
+bool HasPlace(const HControlDef& def) { return def.x != 0 || def.y != 0 || def.cx != 0 || def.cy != 0; }
+
+bool GoesToButtonRow(const HControlDef& def)
+{
+    return def.nKind == HCTL_BUTTON && (def.nId == IDOK || def.nId == IDCANCEL || (def.nStyle & HCS_BUTTONROW));
+}
+
+Qt::Alignment RowAlignment(UINT nStyle)
+{
+    if (nStyle & HCS_CENTER)
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    if (nStyle & HCS_RIGHT)
+        return Qt::AlignRight | Qt::AlignVCenter;
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+// Labels take their mnemonic to the control that follows them, as on the form.
+void LinkLabels(const HDialogTemplate& tpl, const QList<QWidget*>& widgets)
+{
+    for (int i = 0; i + 1 < tpl.nCount; ++i) {
+        auto* pLabel = qobject_cast<QLabel*>(widgets[i]);
+        if (pLabel && tpl.pControls[i].nKind == HCTL_STATIC && IsValueKind(tpl.pControls[i + 1]) &&
+            tpl.pControls[i + 1].nKind != HCTL_STATIC)
+            pLabel->setBuddy(widgets[i + 1]);
+    }
+}
+
+void GroupRadios(QWidget* pHost, const HDialogTemplate& tpl, const QList<QWidget*>& widgets)
+{
+    QButtonGroup* pGroup = nullptr;
+    for (int i = 0; i < tpl.nCount; ++i) {
+        const HControlDef& def = tpl.pControls[i];
+        if (def.nKind != HCTL_RADIO) {
+            pGroup = nullptr;
+            continue;
+        }
+        if (!pGroup || (def.nStyle & HCS_GROUP))
+            pGroup = new QButtonGroup(pHost);
+        pGroup->addButton(static_cast<QRadioButton*>(widgets[i]));
+    }
+}
+
+QSize PlaceRows(QWidget* pHost, const HDialogTemplate& tpl, const QList<QWidget*>& widgets)
+{
+    const HDialogUnits units(pHost->font());
+    for (int i = 0; i < tpl.nCount; ++i) {
+        const HControlDef& def = tpl.pControls[i];
+        QWidget* pWidget = widgets[i];
+        if (!pWidget)
+            continue;
+        QRect rc = units.ToPixels(def.x, def.y, def.cx, def.cy);
+        // A combo's height on the form is that of its open list.
+        if (def.nKind == HCTL_COMBO || def.nKind == HCTL_ENABLECOMBO || (def.cx == 0 && def.cy == 0))
+            rc.setHeight(pWidget->sizeHint().height());
+        if (def.cx == 0)
+            rc.setWidth(pWidget->sizeHint().width());
+        pWidget->setGeometry(rc);
+    }
+    // Group boxes are frames behind the controls they hold.
+    for (int i = 0; i < tpl.nCount; ++i) {
+        if (tpl.pControls[i].nKind == HCTL_GROUPBOX && widgets[i])
+            widgets[i]->lower();
+    }
+    const QSize size(units.ToPixelsX(tpl.cx), units.ToPixelsY(tpl.cy));
+    pHost->setFixedSize(size);
+    return size;
+}
+
+QSize LayRows(QWidget* pHost, const HDialogTemplate& tpl, const QList<QWidget*>& widgets)
+{
+    auto* pMain = new QVBoxLayout(pHost);
+    QGridLayout* pTarget = nullptr;
+    int nRow = 0;
+    QList<QWidget*> buttons;
+    auto target = [&]() {
+        if (!pTarget) {
+            pTarget = new QGridLayout;
+            pTarget->setColumnStretch(1, 1);
+            pMain->addLayout(pTarget);
+            nRow = 0;
+        }
+        return pTarget;
+    };
+    for (int i = 0; i < tpl.nCount; ++i) {
+        const HControlDef& def = tpl.pControls[i];
+        QWidget* pWidget = widgets[i];
+        if (def.nKind == HCTL_GROUPBOX) {
+            pMain->addWidget(pWidget);
+            pTarget = new QGridLayout(pWidget);
+            pTarget->setColumnStretch(1, 1);
+            nRow = 0;
+            continue;
+        }
+        if (def.nKind == HCTL_GROUPEND) {
+            pTarget = nullptr;
+            continue;
+        }
+        if (GoesToButtonRow(def)) {
+            buttons.append(pWidget);
+            continue;
+        }
+        QGridLayout* pGrid = target();
+        const bool bWide = def.nKind == HCTL_GRID || def.nKind == HCTL_LIST;
+        if (def.nKind == HCTL_STATIC && !(def.nStyle & HCS_VALUE) && i + 1 < tpl.nCount && IsValueKind(tpl.pControls[i + 1])) {
+            pGrid->addWidget(pWidget, nRow, 0);
+            pGrid->addWidget(widgets[i + 1], nRow, 1);
+            ++i;
+        } else if (IsValueKind(def) && !bWide) {
+            pGrid->addWidget(pWidget, nRow, 1);
+        } else if (def.nKind == HCTL_BUTTON) {
+            pGrid->addWidget(pWidget, nRow, 1, Qt::AlignLeft);
+        } else {
+            pGrid->addWidget(pWidget, nRow, 0, 1, 2);
+            if (bWide)
+                pGrid->setRowStretch(nRow, 1);
+        }
+        ++nRow;
+    }
+    if (!buttons.isEmpty()) {
+        auto* pRow = new QHBoxLayout;
+        pRow->addStretch(1);
+        for (QWidget* pButton : buttons)
+            pRow->addWidget(pButton);
+        pMain->addLayout(pRow);
+    }
+    pMain->activate();
+    return pHost->sizeHint();
+}
+
+}  // namespace
+
+HDialogUnits::HDialogUnits(const QFont& font)
+{
+    const QFontMetrics fm(font);
+    const int nWidth = fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    m_nBaseX = (nWidth / 26 + 1) / 2;
+    m_nBaseY = fm.height();
+}
+
+int HDialogUnits::ToPixelsX(int x) const { return MulDiv(x, m_nBaseX, 4); }
+int HDialogUnits::ToPixelsY(int y) const { return MulDiv(y, m_nBaseY, 8); }
+
+QRect HDialogUnits::ToPixels(int x, int y, int cx, int cy) const
+{
+    return QRect(ToPixelsX(x), ToPixelsY(y), ToPixelsX(cx), ToPixelsY(cy));
+}
+
+QWidget* HControlMap::Find(int nId) const
+{
+    if (nId == IDC_STATIC)
+        return nullptr;
+    for (const Entry& e : m_entries) {
+        if (e.pDef->nId == nId)
+            return e.pWidget;
+    }
+    return nullptr;
+}
+
+const HControlDef* HControlMap::FindDef(int nId) const
+{
+    for (const Entry& e : m_entries) {
+        if (e.pDef->nId == nId && nId != IDC_STATIC)
+            return e.pDef;
+    }
+    return nullptr;
+}
+
+QWidget* HControlMap::Replace(int nId, QWidget* pWidget)
+{
+    for (Entry& e : m_entries) {
+        if (e.pDef->nId != nId || nId == IDC_STATIC)
+            continue;
+        QWidget* pOld = e.pWidget;
+        QWidget* pParent = pOld->parentWidget();
+        const bool bHidden = pOld->isHidden();
+        QLayout* pLayout = pParent ? pParent->layout() : nullptr;
+        QLayoutItem* pItem = pLayout ? pLayout->replaceWidget(pOld, pWidget) : nullptr;
+        if (pItem) {
+            delete pItem;
+        } else {
+            pWidget->setParent(pParent);
+            pWidget->setGeometry(pOld->geometry());
+        }
+        pWidget->setHidden(bHidden);
+        delete pOld;
+        e.pWidget = pWidget;
+        return pWidget;
+    }
+    return nullptr;
+}
+
+BOOL HDialogBuilder::HasPlaces(const HDialogTemplate& tpl)
+{
+    for (int i = 0; i < tpl.nCount; ++i) {
+        if (HasPlace(tpl.pControls[i]))
+            return TRUE;
+    }
+    return FALSE;
+}
+
+QWidget* HDialogBuilder::CreateControl(const HControlDef& def, QWidget* pParent)
+{
+    const QString strText = RowText(def);
+    QWidget* pWidget = nullptr;
+    QLineEdit* pEdit = nullptr;
+    switch (def.nKind) {
+    case HCTL_STATIC: {
+        auto* p = new QLabel(strText, pParent);
+        p->setAlignment(RowAlignment(def.nStyle));
+        if (def.nStyle & HCS_SUNKEN)
+            p->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        pWidget = p;
+        break;
+    }
+    case HCTL_EDIT: pWidget = pEdit = new HFilterEdit(pParent); break;
+    case HCTL_FORMATEDIT: pWidget = pEdit = new HFormatEdit(pParent); break;
+    case HCTL_RANGEZEROEDIT: pWidget = pEdit = new HRangeOrZeroEdit(pParent); break;
+    case HCTL_DTMFEDIT: pWidget = pEdit = new HDtmfEdit(pParent); break;
+    case HCTL_TAGEDIT: pWidget = pEdit = new HTagEdit(pParent); break;
+    case HCTL_GROUPTAGEDIT: pWidget = pEdit = new HGroupTagEdit(pParent); break;
+    case HCTL_PLAINEDIT: pWidget = pEdit = new QLineEdit(pParent); break;
+    case HCTL_COMBO: pWidget = new HItemCombo(pParent); break;
+    case HCTL_ENABLECOMBO: pWidget = new HEnableItemCombo(pParent); break;
+    case HCTL_CHECK: pWidget = new QCheckBox(strText, pParent); break;
+    case HCTL_RADIO: pWidget = new QRadioButton(strText, pParent); break;
+    case HCTL_BUTTON: {
+        auto* p = new QPushButton(strText, pParent);
+        p->setDefault((def.nStyle & HCS_DEFAULT) != 0);
+        pWidget = p;
+        break;
+    }
+    case HCTL_GROUPBOX: pWidget = new QGroupBox(strText, pParent); break;
+    case HCTL_GROUPEND: return nullptr;
+    case HCTL_GRID: {
+        auto* p = new QFrame(pParent);
+        p->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        pWidget = p;
+        break;
+    }
+    case HCTL_LIST: pWidget = new QListWidget(pParent); break;
+    case HCTL_SLIDER:
+        pWidget = new QSlider((def.nStyle & HCS_VERTICAL) ? Qt::Vertical : Qt::Horizontal, pParent);
+        break;
+    case HCTL_PROGRESS: {
+        auto* p = new QProgressBar(pParent);
+        p->setOrientation((def.nStyle & HCS_VERTICAL) ? Qt::Vertical : Qt::Horizontal);
+        p->setTextVisible(false);
+        pWidget = p;
+        break;
+    }
+    default: return nullptr;
+    }
+    if (pEdit) {
+        if (def.nStyle & HCS_PASSWORD)
+            pEdit->setEchoMode(QLineEdit::Password);
+        pEdit->setReadOnly((def.nStyle & HCS_READONLY) != 0);
+        pEdit->setAlignment(RowAlignment(def.nStyle));
+        if (!strText.isEmpty())
+            pEdit->setText(strText);
+    }
+    pWidget->setObjectName(QString::number(def.nId));
+    if (def.nStyle & HCS_DISABLED)
+        pWidget->setEnabled(false);
+    if (def.nStyle & HCS_HIDDEN)
+        pWidget->setHidden(true);
+    if ((def.nStyle & HCS_NOTABSTOP) && pWidget->focusPolicy() != Qt::NoFocus)
+        pWidget->setFocusPolicy(Qt::ClickFocus);
+    return pWidget;
+}
+
+QSize HDialogBuilder::Build(QWidget* pHost, const HDialogTemplate& tpl, HControlMap& map)
+{
+    QList<QWidget*> widgets;
+    for (int i = 0; i < tpl.nCount; ++i) {
+        QWidget* pWidget = CreateControl(tpl.pControls[i], pHost);
+        widgets.append(pWidget);
+        if (pWidget)
+            map.Add(&tpl.pControls[i], pWidget);
+    }
+    LinkLabels(tpl, widgets);
+    GroupRadios(pHost, tpl, widgets);
+    if (tpl.pszCaption && pHost->isWindow())
+        pHost->setWindowTitle(QString::fromUtf8(tpl.pszCaption));
+    return HasPlaces(tpl) ? PlaceRows(pHost, tpl, widgets) : LayRows(pHost, tpl, widgets);
+}

@@ -1,0 +1,176 @@
+// The control-table builder: rows become widgets of their kind, placed by dialog units
+// or laid out in label/control rows, and found again by id.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <iterator>
+
+#include "HDialogTemplate.h"
+#include "HFormatEdit.h"
+#include "HItemCombo.h"
+
+namespace {
+
+template <std::size_t N>
+HDialogTemplate Table(const HControlDef (&rows)[N], int cx = 0, int cy = 0)
+{
+    return {300, "Test", cx, cy, rows, static_cast<int>(N)};
+}
+
+const HControlDef g_aPlaced[] = {
+    {IDC_STATIC, HCTL_GROUPBOX, "Group", 4, 4, 150, 60, 0},
+    {1001, HCTL_STATIC, "&Freq. Band", 10, 16, 40, 8, 0},
+    {1002, HCTL_COMBO, nullptr, 60, 14, 80, 100, 0},
+    {1003, HCTL_STATIC, "Time", 10, 32, 40, 8, 0},
+    {1004, HCTL_EDIT, nullptr, 60, 30, 30, 12, HCS_DISABLED},
+    {1005, HCTL_CHECK, "&Over Write", 10, 48, 60, 10, HCS_HIDDEN},
+    {1006, HCTL_RADIO, "A", 160, 10, 30, 10, HCS_GROUP},
+    {1007, HCTL_RADIO, "B", 160, 22, 30, 10, 0},
+    {1008, HCTL_RADIO, "C", 160, 40, 30, 10, HCS_GROUP},
+    {1009, HCTL_RADIO, "D", 160, 52, 30, 10, 0},
+    {1010, HCTL_GRID, nullptr, 4, 70, 190, 40, 0},
+    {IDOK, HCTL_BUTTON, "OK", 90, 116, 50, 14, HCS_DEFAULT},
+    {IDCANCEL, HCTL_BUTTON, "Cancel", 144, 116, 50, 14, 0},
+};
+
+}  // namespace
+
+TEST(HDialogUnits, ConvertsLikeTheWindowSystemWithRounding)
+{
+    struct Case {
+        int nBaseX, nBaseY, du, px, py;
+    };
+    const Case aCases[] = {
+        {6, 13, 4, 6, 7},    {6, 13, 5, 8, 8},    {6, 13, 8, 12, 13}, {7, 16, 10, 18, 20},
+        {6, 13, 1, 2, 2},    {6, 13, -5, -8, -8}, {6, 13, 0, 0, 0},   {8, 17, 145, 290, 308},
+    };
+    for (const Case& c : aCases) {
+        const HDialogUnits u(c.nBaseX, c.nBaseY);
+        EXPECT_EQ(u.ToPixelsX(c.du), c.px) << c.nBaseX << " " << c.du;
+        EXPECT_EQ(u.ToPixelsY(c.du), c.py) << c.nBaseY << " " << c.du;
+    }
+    // Measured from the font: a larger font makes larger units.
+    QFont small;
+    small.setPixelSize(10);
+    QFont large;
+    large.setPixelSize(20);
+    EXPECT_LT(HDialogUnits(small).BaseX(), HDialogUnits(large).BaseX());
+    EXPECT_LT(HDialogUnits(small).BaseY(), HDialogUnits(large).BaseY());
+}
+
+TEST(HDialogBuilder, PlacedRowsBecomeControlsOfTheirKindAtTheirPlaces)
+{
+    QWidget host;
+    HControlMap map;
+    const QSize size = HDialogBuilder::Build(&host, Table(g_aPlaced, 200, 134), map);
+    const HDialogUnits u(host.font());
+    EXPECT_EQ(size, QSize(u.ToPixelsX(200), u.ToPixelsY(134)));
+
+    EXPECT_NE(qobject_cast<HItemCombo*>(map.Find(1002)), nullptr);
+    EXPECT_NE(qobject_cast<HFilterEdit*>(map.Find(1004)), nullptr);
+    EXPECT_NE(qobject_cast<QCheckBox*>(map.Find(1005)), nullptr);
+    EXPECT_NE(qobject_cast<QRadioButton*>(map.Find(1006)), nullptr);
+    EXPECT_EQ(map.Find(IDC_STATIC), nullptr);
+    EXPECT_EQ(map.Find(4711), nullptr);
+
+    EXPECT_EQ(map.Find(1004)->geometry(), u.ToPixels(60, 30, 30, 12));
+    EXPECT_EQ(map.Find(IDOK)->geometry(), u.ToPixels(90, 116, 50, 14));
+    // A combo's form height is its open list; shown, it keeps its own height.
+    const QRect rcCombo = map.Find(1002)->geometry();
+    EXPECT_EQ(rcCombo.topLeft(), QPoint(u.ToPixelsX(60), u.ToPixelsY(14)));
+    EXPECT_EQ(rcCombo.width(), u.ToPixelsX(80));
+    EXPECT_EQ(rcCombo.height(), map.Find(1002)->sizeHint().height());
+
+    EXPECT_FALSE(map.Find(1004)->isEnabled());
+    EXPECT_TRUE(map.Find(1005)->isHidden());
+    EXPECT_FALSE(map.Find(1004)->isHidden());
+    EXPECT_TRUE(qobject_cast<QPushButton*>(map.Find(IDOK))->isDefault());
+    EXPECT_FALSE(qobject_cast<QPushButton*>(map.Find(IDCANCEL))->isDefault());
+    EXPECT_EQ(qobject_cast<QLabel*>(map.Find(1001))->buddy(), map.Find(1002));
+    EXPECT_EQ(qobject_cast<QLabel*>(map.Find(1001))->text(), "&Freq. Band");
+}
+
+TEST(HDialogBuilder, RadioButtonsAreExclusiveWithinTheirGroupOnly)
+{
+    QWidget host;
+    HControlMap map;
+    HDialogBuilder::Build(&host, Table(g_aPlaced, 200, 134), map);
+    auto radio = [&](int id) { return qobject_cast<QRadioButton*>(map.Find(id)); };
+    radio(1006)->setChecked(true);
+    radio(1008)->setChecked(true);
+    EXPECT_TRUE(radio(1006)->isChecked());
+    radio(1007)->setChecked(true);
+    EXPECT_FALSE(radio(1006)->isChecked());
+    EXPECT_TRUE(radio(1008)->isChecked());
+}
+
+TEST(HDialogBuilder, AGridTakesThePlaceOfItsPlaceholder)
+{
+    QWidget host;
+    HControlMap map;
+    HDialogBuilder::Build(&host, Table(g_aPlaced, 200, 134), map);
+    const QRect rc = map.Find(1010)->geometry();
+    auto* pGrid = new QTableWidget;
+    EXPECT_EQ(map.Replace(1010, pGrid), pGrid);
+    EXPECT_EQ(map.Find(1010), pGrid);
+    EXPECT_EQ(pGrid->parentWidget(), &host);
+    EXPECT_EQ(pGrid->geometry(), rc);
+    EXPECT_EQ(host.findChildren<QFrame*>(QStringLiteral("1010"), Qt::FindDirectChildrenOnly).size(), 0);
+    auto* pOther = new QTableWidget;
+    EXPECT_EQ(map.Replace(4711, pOther), nullptr);
+    delete pOther;
+}
+
+TEST(HDialogBuilder, UnplacedTablesAreLaidOutInLabelRowsGroupsAndAButtonRow)
+{
+    const HControlDef aRows[] = {
+        {2001, HCTL_STATIC, "&Name", 0, 0, 0, 0, 0},
+        {2002, HCTL_TAGEDIT, nullptr, 0, 0, 0, 0, 0},
+        {IDC_STATIC, HCTL_GROUPBOX, "Timing", 0, 0, 0, 0, 0},
+        {2003, HCTL_STATIC, "Delay", 0, 0, 0, 0, 0},
+        {2004, HCTL_COMBO, nullptr, 0, 0, 0, 0, 0},
+        {2005, HCTL_CHECK, "Beep", 0, 0, 0, 0, 0},
+        {IDC_STATIC, HCTL_GROUPEND, nullptr, 0, 0, 0, 0, 0},
+        {2006, HCTL_STATIC, "Start", 0, 0, 0, 0, 0},
+        {2007, HCTL_STATIC, "12", 0, 0, 0, 0, HCS_VALUE},
+        {IDOK, HCTL_BUTTON, "OK", 0, 0, 0, 0, HCS_DEFAULT},
+        {IDCANCEL, HCTL_BUTTON, "Cancel", 0, 0, 0, 0, 0},
+    };
+    QWidget host;
+    HControlMap map;
+    const QSize size = HDialogBuilder::Build(&host, Table(aRows), map);
+    ASSERT_NE(host.layout(), nullptr);
+    host.resize(size);
+    host.show();  // the group box lays out its rows once it has its size
+    QCoreApplication::processEvents();
+    auto rc = [&](int id) { return map.Find(id)->geometry(); };
+    auto box = host.findChild<QGroupBox*>();
+    ASSERT_NE(box, nullptr);
+    auto global = [&](int id) { return QRect(map.Find(id)->mapTo(&host, QPoint(0, 0)), rc(id).size()); };
+
+    // Label and control share a row, the label first.
+    EXPECT_LT(global(2001).right(), global(2002).left());
+    EXPECT_LT(std::abs(global(2001).center().y() - global(2002).center().y()), 4);
+    EXPECT_LT(global(2006).right(), global(2007).left());
+    // The group box holds its rows; the rows after it come below it.
+    EXPECT_TRUE(box->isAncestorOf(map.Find(2004)));
+    EXPECT_TRUE(box->isAncestorOf(map.Find(2005)));
+    EXPECT_FALSE(box->isAncestorOf(map.Find(2007)));
+    EXPECT_GT(global(2006).top(), box->geometry().bottom());
+    EXPECT_LT(global(2003).right(), global(2004).left());
+    EXPECT_GT(global(2005).top(), global(2004).bottom());
+    // OK and Cancel close the form, side by side on the right.
+    EXPECT_GT(global(IDOK).top(), global(2007).bottom());
+    EXPECT_EQ(global(IDOK).top(), global(IDCANCEL).top());
+    EXPECT_LT(global(IDOK).right(), global(IDCANCEL).left());
+    EXPECT_EQ(qobject_cast<QLabel*>(map.Find(2001))->buddy(), map.Find(2002));
+    EXPECT_EQ(qobject_cast<QLabel*>(map.Find(2006))->buddy(), nullptr);
+}
