@@ -1,0 +1,65 @@
+#pragma once
+// Images for the record tests: zero-filled, constant-filled and noisy ones, big-endian helpers
+// and a list of the offsets where two images differ (so a failure names the bytes).
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "HTypes.h"
+
+namespace HRecordTestImage {
+
+using Image = std::vector<BYTE>;
+
+inline Image Filled(BYTE byte)
+{
+    return Image(MEMORY_IMAGE_SIZE, byte);
+}
+
+// Random bytes from a fixed seed, so a failure can be repeated.
+inline Image Noisy(unsigned nSeed)
+{
+    std::mt19937 gen(nSeed);
+    std::uniform_int_distribution<int> dist(0, 255);
+    Image image(MEMORY_IMAGE_SIZE);
+    for (BYTE& b : image)
+        b = static_cast<BYTE>(dist(gen));
+    return image;
+}
+
+inline void Put16(Image& image, int nOffset, unsigned nValue)
+{
+    image[nOffset] = static_cast<BYTE>(nValue >> 8);
+    image[nOffset + 1] = static_cast<BYTE>(nValue);
+}
+
+inline void Put32(Image& image, int nOffset, std::uint32_t nValue)
+{
+    for (int j = 0; j < 4; ++j)
+        image[nOffset + j] = static_cast<BYTE>(nValue >> (24 - 8 * j));
+}
+
+inline unsigned Get16(const Image& image, int nOffset)
+{
+    return (unsigned{image[nOffset]} << 8) | image[nOffset + 1];
+}
+
+// Offsets at which the images differ.
+inline std::vector<int> Differences(const Image& a, const Image& b)
+{
+    std::vector<int> offsets;
+    for (int i = 0; i < static_cast<int>(a.size()) && i < static_cast<int>(b.size()); ++i) {
+        if (a[i] != b[i])
+            offsets.push_back(i);
+    }
+    return offsets;
+}
+
+// Both nibbles made decimal digits, as a valid BCD number holds.
+inline void MakeBcd(Image& image, int nOffset, int nBytes)
+{
+    for (int i = nOffset; i < nOffset + nBytes; ++i)
+        image[i] = static_cast<BYTE>((((image[i] >> 4) % 10) << 4) | ((image[i] & 0x0F) % 10));
+}
+
+} // namespace HRecordTestImage
