@@ -4,6 +4,7 @@
 // item tables that describe each combo's contents. Records are plain values owned by whoever
 // builds them; they never own the image.
 #include "HComboItemTable.h"
+#include "HTypes.h"  // records take the image as BYTE* and answer BOOL
 
 class HDataObject {
 public:
