@@ -1,0 +1,89 @@
+#include "HDialog.h"
+
+#include <QKeyEvent>
+
+#include "HGlobalFunc.h"
+#include "HGlobals.h"
+#include "HLogPrint.h"
+#include "HMainWindowLinks.h"
+
+HDialog::HDialog(const HDialogTemplate& tpl, BYTE* pMainMemory, QWidget* pParent)
+    : HStatusBarDialog(tpl.nId, pParent), HControlHost(tpl, pMainMemory)
+{
+}
+
+BOOL HDialog::Create()
+{
+    if (IsCreated())
+        return TRUE;
+    BuildControls(GetForm());
+    if (GetTemplate().pszCaption)
+        setWindowTitle(QString::fromUtf8(GetTemplate().pszCaption));
+    SetCreated();
+    return OnInitDialog();
+}
+
+int HDialog::DoModal()
+{
+    Create();
+    return exec();
+}
+
+BOOL HDialog::OnInitDialog()
+{
+    HLOG_FUNC_IN("HDialog::OnInitDialog");
+    HStatusBarDialog::OnInitDialog();
+    RunOpeningSteps();
+    return TRUE;
+}
+
+void HDialog::SetData()
+{
+    HControlHost::SetData();
+    SetDataOther();
+}
+
+void HDialog::SaveData()
+{
+    HControlHost::SaveData();
+    SaveDataOther();
+}
+
+void HDialog::OnOK()
+{
+    RunClosingSteps();
+    done(IDOK);
+}
+
+void HDialog::OnCancel() { done(IDCANCEL); }
+
+void HDialog::reject() { OnCancel(); }
+
+void HDialog::keyPressEvent(QKeyEvent* pEvent)
+{
+    // Enter that no control took stays here: only the OK button closes with OK.
+    if (pEvent->key() == Qt::Key_Return || pEvent->key() == Qt::Key_Enter) {
+        pEvent->accept();
+        return;
+    }
+    HStatusBarDialog::keyPressEvent(pEvent);
+}
+
+void HDialog::OnSetFocusControl(UINT nId)
+{
+    if (nId == 2501 && HMainLinks::IsAusCbModel())
+        nId = (g_bAusCbGroupEnable == 1) ? 7813 : 7814;
+    else if (nId == 2153 && IsAusCbActive(0))
+        nId = 2163;
+    OnSetMessageString(nId);
+}
+
+QString HDialog::FormatPrintLine2(const QString& strLabel, const QString& strValue)
+{
+    return QStringLiteral("     ") + strLabel.leftJustified(29) + QLatin1Char(':') + strValue.leftJustified(14);
+}
+
+QString HDialog::FormatPrintLine3(const QString& strLabel, const QString& strValue)
+{
+    return QStringLiteral("     ") + strLabel.leftJustified(19) + QLatin1Char(':') + strValue.leftJustified(24);
+}
