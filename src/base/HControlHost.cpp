@@ -296,90 +296,62 @@ QString HControlHost::FormatReportLine(int nKind, int k, const QString& strLabel
     return FormatPrintLine(strLabel, strValue);
 }
 
-QString HControlHost::GetReportLine(int i)
+// nWhat: 0 label, 1 value, 2 line; through the kind functions, which dialogs override.
+QString HControlHost::CallKind(int nWhat, int nKind, int k)
 {
-    if (i < 0 || i >= m_nReportCount)
-        return QString();
-    const int k = m_pReportIndices[i];
-    switch (m_pReportKinds[i]) {
-    case HREPORT_EDIT: return GetReportLineEdit(k);
-    case HREPORT_COMBO: return GetReportLineCombo(k);
-    case HREPORT_CHECK: return GetReportLineCheck(k);
+    switch (nKind * 3 + nWhat) {
+    case 0: return GetReportLabelEdit(k);
+    case 1: return GetReportValueEdit(k);
+    case 2: return GetReportLineEdit(k);
+    case 3: return GetReportLabelCombo(k);
+    case 4: return GetReportValueCombo(k);
+    case 5: return GetReportLineCombo(k);
+    case 6: return GetReportLabelCheck(k);
+    case 7: return GetReportValueCheck(k);
+    case 8: return GetReportLineCheck(k);
     default: return QString();
     }
 }
 
-QString HControlHost::GetReportLabel(int i)
+QString HControlHost::CallItem(int nWhat, int i)
 {
-    if (i < 0 || i >= m_nReportCount)
+    if (i < 0 || i >= m_nReportCount || m_pReportKinds[i] < HREPORT_EDIT || m_pReportKinds[i] > HREPORT_CHECK)
         return QString();
-    const int k = m_pReportIndices[i];
-    switch (m_pReportKinds[i]) {
-    case HREPORT_EDIT: return GetReportLabelEdit(k);
-    case HREPORT_COMBO: return GetReportLabelCombo(k);
-    case HREPORT_CHECK: return GetReportLabelCheck(k);
-    default: return QString();
-    }
+    return CallKind(nWhat, m_pReportKinds[i], m_pReportIndices[i]);
 }
 
-QString HControlHost::GetReportValue(int i)
+QString HControlHost::GetReportLabel(int i) { return CallItem(0, i); }
+QString HControlHost::GetReportValue(int i) { return CallItem(1, i); }
+QString HControlHost::GetReportLine(int i) { return CallItem(2, i); }
+
+QString HControlHost::ReportLabelOf(int nKind, int k)
 {
-    if (i < 0 || i >= m_nReportCount)
-        return QString();
-    const int k = m_pReportIndices[i];
-    switch (m_pReportKinds[i]) {
-    case HREPORT_EDIT: return GetReportValueEdit(k);
-    case HREPORT_COMBO: return GetReportValueCombo(k);
-    case HREPORT_CHECK: return GetReportValueCheck(k);
-    default: return QString();
-    }
+    // A check box is its own label.
+    return RemoveMnemonic(GetControlText(nKind == HREPORT_CHECK ? RunControl(nKind, k) : RunLabel(nKind, k)));
 }
 
-QString HControlHost::GetReportLabelCombo(int k) { return RemoveMnemonic(GetControlText(RunLabel(HREPORT_COMBO, k))); }
-
-QString HControlHost::GetReportValueCombo(int k)
+QString HControlHost::ReportValueOf(int nKind, int k)
 {
-    if (IsReportItemHidden(HREPORT_COMBO, k))
+    if (IsReportItemHidden(nKind, k))
         return QString();
-    return GetControlText(RunControl(HREPORT_COMBO, k));
+    if (nKind == HREPORT_CHECK)
+        return IsChecked(RunControl(nKind, k)) ? QStringLiteral("Enable") : QStringLiteral("Disable");
+    return GetControlText(RunControl(nKind, k));
 }
 
-QString HControlHost::GetReportLineCombo(int k)
+QString HControlHost::ReportLineOf(int nKind, int k)
 {
-    if (IsReportItemHidden(HREPORT_COMBO, k))
+    if (IsReportItemHidden(nKind, k))
         return QString();
-    return FormatReportLine(HREPORT_COMBO, k, GetReportLabelCombo(k), GetReportValueCombo(k));
+    return FormatReportLine(nKind, k, CallKind(0, nKind, k), CallKind(1, nKind, k));
 }
 
-QString HControlHost::GetReportLabelEdit(int k) { return RemoveMnemonic(GetControlText(RunLabel(HREPORT_EDIT, k))); }
-
-QString HControlHost::GetReportValueEdit(int k)
-{
-    if (IsReportItemHidden(HREPORT_EDIT, k))
-        return QString();
-    return GetControlText(RunControl(HREPORT_EDIT, k));
-}
-
-QString HControlHost::GetReportLineEdit(int k)
-{
-    if (IsReportItemHidden(HREPORT_EDIT, k))
-        return QString();
-    return FormatReportLine(HREPORT_EDIT, k, GetReportLabelEdit(k), GetReportValueEdit(k));
-}
-
-// A check box is its own label.
-QString HControlHost::GetReportLabelCheck(int k) { return RemoveMnemonic(GetControlText(RunControl(HREPORT_CHECK, k))); }
-
-QString HControlHost::GetReportValueCheck(int k)
-{
-    if (IsReportItemHidden(HREPORT_CHECK, k))
-        return QString();
-    return IsChecked(RunControl(HREPORT_CHECK, k)) ? QStringLiteral("Enable") : QStringLiteral("Disable");
-}
-
-QString HControlHost::GetReportLineCheck(int k)
-{
-    if (IsReportItemHidden(HREPORT_CHECK, k))
-        return QString();
-    return FormatReportLine(HREPORT_CHECK, k, GetReportLabelCheck(k), GetReportValueCheck(k));
-}
+QString HControlHost::GetReportLabelCombo(int k) { return ReportLabelOf(HREPORT_COMBO, k); }
+QString HControlHost::GetReportValueCombo(int k) { return ReportValueOf(HREPORT_COMBO, k); }
+QString HControlHost::GetReportLineCombo(int k) { return ReportLineOf(HREPORT_COMBO, k); }
+QString HControlHost::GetReportLabelEdit(int k) { return ReportLabelOf(HREPORT_EDIT, k); }
+QString HControlHost::GetReportValueEdit(int k) { return ReportValueOf(HREPORT_EDIT, k); }
+QString HControlHost::GetReportLineEdit(int k) { return ReportLineOf(HREPORT_EDIT, k); }
+QString HControlHost::GetReportLabelCheck(int k) { return ReportLabelOf(HREPORT_CHECK, k); }
+QString HControlHost::GetReportValueCheck(int k) { return ReportValueOf(HREPORT_CHECK, k); }
+QString HControlHost::GetReportLineCheck(int k) { return ReportLineOf(HREPORT_CHECK, k); }

@@ -142,6 +142,11 @@ private:
     friend class HControlRouter;
     void RouteFocus(QWidget* pWidget);
     int RunControl(int nKind, int k) const;
+    QString CallKind(int nWhat, int nKind, int k);
+    QString CallItem(int nWhat, int i);
+    QString ReportLabelOf(int nKind, int k);
+    QString ReportValueOf(int nKind, int k);
+    QString ReportLineOf(int nKind, int k);
     int RunLabel(int nKind, int k) const;
 
     const HDialogTemplate* m_pTemplate;
