@@ -286,6 +286,7 @@ TEST(HDialog, EnterInAFieldCommitsItAndNeverCloses)
     HTestDialog dlg(image.data(), steps);
     bool bOpenAfterEnter = false;
     QString strShown;
+    QString strReverted;
     const int nResult = RunModal(dlg, [&] {
         auto* pEdit = dlg.GetEdit(IDC_TIME);
         pEdit->selectAll();
@@ -296,12 +297,18 @@ TEST(HDialog, EnterInAFieldCommitsItAndNeverCloses)
         QTest::keyClick(dlg.GetControl(IDC_TAIL), Qt::Key_Enter);
         dlg.GetCombo(IDC_TAIL)->hidePopup();
         QTest::keyClick(&dlg, Qt::Key_Return);
+        // Esc in a field restores the field; the dialog stays.
+        pEdit->selectAll();
+        QTest::keyClicks(pEdit, "55");
+        QTest::keyClick(pEdit, Qt::Key_Escape);
+        strReverted = pEdit->text();
         QCoreApplication::processEvents();
         bOpenAfterEnter = dlg.isVisible();
         Button(dlg, IDCANCEL)->click();
     });
     EXPECT_TRUE(bOpenAfterEnter);
     EXPECT_EQ(strShown, "20  msec");  // 23 msec taken as 4 steps of 5
+    EXPECT_EQ(strReverted, "20  msec");
     EXPECT_EQ(nResult, IDCANCEL);
     EXPECT_EQ(steps, g_opening);
     EXPECT_TRUE(image == before);
