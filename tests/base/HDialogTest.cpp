@@ -18,6 +18,7 @@
 
 #include "HDialog.h"
 #include "HDialogStatusBar.h"
+#include "HFormTestSupport.h"
 #include "HFormatEdit.h"
 #include "HGlobals.h"
 #include "HHelpService.h"
@@ -183,18 +184,6 @@ const std::vector<std::string> g_opening = {"AcquireData",  "InitCombo",   "Init
                                             "InitOther",    "SetDataCombo", "SetDataEdit", "SetDataCheck", "SetDataOther"};
 const std::vector<std::string> g_closing = {"SaveDataCombo", "SaveDataEdit", "SaveDataCheck", "SaveDataOther", "StoreData"};
 
-// Runs the dialog modally; the "user" acts once it is up.
-int RunModal(HTestDialog& dlg, const std::function<void()>& user)
-{
-    QTimer::singleShot(0, &dlg, user);
-    return dlg.DoModal();
-}
-
-void Focus(QWidget* pWidget)
-{
-    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
-    QCoreApplication::sendEvent(pWidget, &in);
-}
 
 QPushButton* Button(HTestDialog& dlg, int nId) { return qobject_cast<QPushButton*>(dlg.GetControl(nId)); }
 
@@ -404,7 +393,7 @@ TEST(HDialog, PromptsFollowTheFocusAndTheModel)
     EXPECT_EQ(pBar->GetKeyText(), "[ Key Operation ]");
 
     // A control without a string leaves the panes, but its id becomes the current one.
-    Focus(dlg.GetControl(IDC_MODE));
+    SendFocusIn(dlg.GetControl(IDC_MODE));
     EXPECT_EQ(dlg.GetCurrentPromptId(), UINT(IDC_MODE));
     EXPECT_EQ(pBar->GetKeyText(), "[ Key Operation ]");
 
@@ -433,7 +422,7 @@ TEST(HDialog, PromptsFollowTheFocusAndTheModel)
         HMainLinks::Register(c.bFrame ? &frame : nullptr);
         g_bAusCbGroupEnable = c.bGroupEnable;
         g_nFirmwareType = c.nFirmwareType;
-        Focus(dlg.GetControl(c.nControl));
+        SendFocusIn(dlg.GetControl(c.nControl));
         EXPECT_EQ(dlg.GetCurrentPromptId(), c.nShown) << c.nControl;
     }
     HMainLinks::Register(nullptr);
@@ -443,7 +432,7 @@ TEST(HDialog, PromptsFollowTheFocusAndTheModel)
     EXPECT_EQ(pBar->GetKeyText(), "<SELECT>");
 
     // The focus on OK clears the prompt.
-    Focus(dlg.GetControl(IDOK));
+    SendFocusIn(dlg.GetControl(IDOK));
     EXPECT_EQ(dlg.GetCurrentPromptId(), 0u);
     EXPECT_EQ(pBar->GetPromptText(), " ");
     EXPECT_EQ(pBar->GetKeyText(), " ");

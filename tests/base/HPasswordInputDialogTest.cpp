@@ -7,15 +7,15 @@
 #include <QTimer>
 #include <functional>
 
+#include "HFormTestSupport.h"
 #include "HPasswordInputDialog.h"
 
 namespace {
 
-// Runs the prompt modally and lets the "user" act once it is up.
+// The "user" types into the prompt's field once it is up.
 int RunWith(HPasswordInputDialog& dlg, const std::function<void(QLineEdit*)>& user)
 {
-    QTimer::singleShot(0, &dlg, [&] { user(dlg.GetEdit()); });
-    return dlg.DoModal();
+    return RunModal(dlg, [&] { user(dlg.GetEdit()); });
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "HDialogStatusBar.h"
+#include "HFormTestSupport.h"
 #include "HFormatEdit.h"
 #include "HItemCombo.h"
 #include "HMainWindowLinks.h"
@@ -112,17 +113,6 @@ Image MakeImage()
     return image;
 }
 
-int RunModal(HPropertySheet& sheet, const std::function<void()>& user)
-{
-    QTimer::singleShot(0, &sheet, user);
-    return sheet.DoModal();
-}
-
-void Focus(QWidget* pWidget)
-{
-    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
-    QCoreApplication::sendEvent(pWidget, &in);
-}
 
 struct Sheet {
     Image image = MakeImage();
@@ -230,14 +220,14 @@ TEST(HPropertySheet, TheFirstPageShowsItsFirstPromptOnceAndPromptsGoToTheSheet)
         QCoreApplication::processEvents();
         nAfterOpen = s.sheet.GetStatusBar()->GetCurrentId();
         HMainLinks::Register(&frame);
-        Focus(s.pages[1]->GetControl(4044));
+        SendFocusIn(s.pages[1]->GetControl(4044));
         nAusCb44 = s.sheet.GetStatusBar()->GetCurrentId();
         strPrompt = s.sheet.GetStatusBar()->GetPromptText();
         strKeys = s.sheet.GetStatusBar()->GetKeyText();
-        Focus(s.pages[1]->GetControl(4046));
+        SendFocusIn(s.pages[1]->GetControl(4046));
         nAusCb46 = s.sheet.GetStatusBar()->GetCurrentId();
         HMainLinks::Register(nullptr);
-        Focus(s.pages[1]->GetControl(4044));
+        SendFocusIn(s.pages[1]->GetControl(4044));
         nPlain44 = s.sheet.GetStatusBar()->GetCurrentId();
         s.sheet.GetCancelButton()->click();
     });
@@ -292,7 +282,7 @@ TEST(HPropertyPage, APageWithoutASheetOpensForReportsAndNeverTouchesAStatusBar)
         EXPECT_TRUE(page.Create());
         EXPECT_FALSE(page.isVisible());
         EXPECT_EQ(page.GetControlText(4043), "0  ");
-        Focus(page.GetControl(4043));  // nothing to show it on, and no failure
+        SendFocusIn(page.GetControl(4043));  // nothing to show it on, and no failure
         EXPECT_EQ(page.GetCaption(), "First");
     }
     EXPECT_EQ(log, Log({"0:AcquireData", "0:InitCombo", "0:SetDataCheck"}));
