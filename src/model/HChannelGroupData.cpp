@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "HChannelGroupAccessor.h"
+#include "HChannelRecord.h"
 #include "HChannels.h"
 #include "HGlobals.h"
 #include "HImageMap.h"
@@ -69,10 +70,12 @@ void HChannelGroupEntry::SetDefault(const HChannelGroupAccessor& accessor, int n
     std::fill(std::begin(g_aGroupVoteMode), std::end(g_aGroupVoteMode), 0);
 }
 
-void HChannelGroupEntry::LoadField(const HChannelGroupAccessor& accessor, int nId)
+void HChannelGroupEntry::LoadField(const HChannelGroupAccessor& accessor, int nId, const BYTE* pTag)
 {
     const int nRow = RowOf(nId, m_nIndex);
-    if (nId == GROUP_TAG)
+    if (nId == GROUP_TAG && pTag != nullptr)
+        HChannelRecord::DecodeText(accessor, pTag, kGroupTable[GROUP_TAG].nWidth, m_strTag);
+    else if (nId == GROUP_TAG)
         m_strTag = accessor.GetText(nRow);
     else if (nId >= 0 && nId < GROUP_SCAN_VOTE)
         m_aValues[static_cast<std::size_t>(nId)] = accessor.GetValue(nRow);
@@ -242,7 +245,9 @@ void HChannelGroupData::Load(const BYTE* pImage)
     }
     // The accessor only reads here.
     HChannelGroupAccessor acc(kGroupTable, kGroupFieldCount, const_cast<BYTE*>(pImage));
-    WalkFields(acc, [&acc](HChannelGroupEntry& group, int nId) { group.LoadField(acc, nId); });
+    WalkFields(acc, [&acc, pImage](HChannelGroupEntry& group, int nId) {
+        group.LoadField(acc, nId, pImage + HImageMap::GroupNameOffset(group.GetIndex()));
+    });
 
     const bool bAusCb = m_pOwner != nullptr && m_pOwner->IsAusCbModel(0, 0);
     g_bAusCbGroupEnable = bAusCb ? (m_aGroups[0].IsEnable() ? TRUE : FALSE) : TRUE;

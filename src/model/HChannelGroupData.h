@@ -39,7 +39,8 @@ public:
     // One field (value id 0-7) through an accessor the group data has positioned on this group's
     // element of the field's array; counts, priorities and current channels pick the row for an
     // even or an odd group (word-swapped arrays).
-    void LoadField(const HChannelGroupAccessor& accessor, int nId);
+    // The tag is decoded from pTag when given (into the string the group already holds).
+    void LoadField(const HChannelGroupAccessor& accessor, int nId, const BYTE* pTag = nullptr);
     void SaveField(HChannelGroupAccessor& accessor, int nId) const;
 
     int GetIndex() const { return m_nIndex; }

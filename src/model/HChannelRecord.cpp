@@ -10,6 +10,7 @@
 #include "HBandTables.h"
 #include "HChannelAccessor.h"
 #include "HChannels.h"
+#include "HFieldAccessor.h"
 #include "HFccNarrowData.h"
 #include "HFieldCodec.h"
 #include "HGlobalFunc.h"
@@ -200,11 +201,26 @@ void HChannelRecord::SetDefault(const HChannelAccessor& accessor, int nIndex, HC
     m_strTag = nIndex == 0 ? QStringLiteral("-Orvane-") : QString::asprintf("Chan-%03d", nIndex + 1);
 }
 
-void HChannelRecord::Load(const HChannelAccessor& accessor)
+void HChannelRecord::DecodeText(const HFieldAccessor& accessor, const BYTE* p, int nWidth, QString& strText)
+{
+    int nLength = 0;
+    while (nLength < nWidth && !accessor.DecodeChar(p[nLength]).isNull())
+        ++nLength;
+    if (strText.size() != nLength)
+        strText.resize(nLength);
+    QChar* pOut = strText.data();
+    for (int j = 0; j < nLength; ++j)
+        pOut[j] = accessor.DecodeChar(p[j]);
+}
+
+void HChannelRecord::Load(const HChannelAccessor& accessor, const BYTE* pTag)
 {
     for (int i = 0; i < RECORD_ITEM_COUNT; ++i)
         V(i) = accessor.GetValue(i);
-    m_strTag = accessor.GetText(CH_TAG);
+    if (pTag != nullptr)
+        DecodeText(accessor, pTag, kChannelTable[CH_TAG].nWidth, m_strTag);
+    else
+        m_strTag = accessor.GetText(CH_TAG);
     CalcDerived();
 }
 

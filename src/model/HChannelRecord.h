@@ -8,9 +8,11 @@
 #include <array>
 
 #include "HFieldDesc.h"
+#include "HTypes.h"
 
 class HChannels;
 class HChannelAccessor;
+class HFieldAccessor;
 
 // Channel item ids.
 enum HChannelItem : int {
@@ -124,6 +126,9 @@ public:
     // Which tone prefix a typed tone starts with: 0 "-----", 1 "C-", 2 "D-", -1 none. The
     // leading run of the prefix's characters must be the prefix itself.
     static int MatchTonePrefix(const QString& strText);
+    // nWidth image bytes through the accessor's character set into strText, reusing its
+    // storage: what GetText gives, without building a new string on every load.
+    static void DecodeText(const HFieldAccessor& accessor, const BYTE* p, int nWidth, QString& strText);
 
     HChannelRecord();
     virtual ~HChannelRecord();
@@ -132,7 +137,8 @@ public:
     // for channel 0 and "Chan-%03d" of index + 1 for the others.
     void SetDefault(const HChannelAccessor& accessor, int nIndex, HChannels* pOwner);
     // With the accessor on the channel's record: items 0-54 and the tag, then CalcDerived.
-    void Load(const HChannelAccessor& accessor);
+    // Given the tag's bytes, the tag is decoded into the string the record already holds.
+    void Load(const HChannelAccessor& accessor, const BYTE* pTag = nullptr);
     // CalcRxTune, CalcTuningValues, CalcToneFields, SplitDerived, then items 0-54 and the tag;
     // the control words and the fixed synthesizer fields go out in their forced form.
     void Save(HChannelAccessor& accessor);

@@ -196,10 +196,11 @@ void HChannels::Load(const BYTE* pImage)
 
     const int nTxPower = m_hardware.GetData(HHardwareData::TX_POWER);
     HChannelAccessor acc(HChannelRecord::DescTable(), HChannelRecord::TABLE_ROWS, pData);
-    WalkArrays(acc, [&acc, nTxPower](HArray nArray, HChannelRecord& channel) {
+    WalkArrays(acc, [&acc, nTxPower, pImage](HArray nArray, HChannelRecord& channel) {
         switch (nArray) {
         case HArray::Records:
-            channel.Load(acc);
+            channel.Load(acc, pImage + HImageMap::ChannelRecordOffset(channel.GetIndex())
+                                  + HImageMap::CHANNEL_NAME_OFFSET);
             channel.SetTxPower(nTxPower);
             break;
         case HArray::InUse: channel.LoadBit(acc, CH_IN_USE); break;

@@ -13,19 +13,6 @@ namespace {
 
 class ChannelGroups : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        m_nFirmware = g_nFirmwareVersion;
-        m_nMarket = g_nMarketType;
-        std::copy(std::begin(g_aGroupVoteMode), std::end(g_aGroupVoteMode), m_aVoteMode.begin());
-    }
-    void TearDown() override
-    {
-        g_nFirmwareVersion = m_nFirmware;
-        g_nMarketType = m_nMarket;
-        std::copy(m_aVoteMode.begin(), m_aVoteMode.end(), std::begin(g_aGroupVoteMode));
-    }
-
     // A radio image whose group bytes are set by the test: counts, every channel in use.
     Image GroupImage(const std::array<int, 8>& aCounts, const HRadio& radio = HRadio{})
     {
@@ -37,10 +24,7 @@ protected:
         return image;
     }
 
-private:
-    int m_nFirmware = 0;
-    int m_nMarket = 0;
-    std::array<int, GROUP_VOTE_MODES> m_aVoteMode{};
+    HSavedGlobals m_globals;
 };
 
 std::array<int, 8> Counts(const HChannels& channels)

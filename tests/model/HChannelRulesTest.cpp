@@ -12,27 +12,10 @@ using namespace HChannelTestImage;
 
 namespace {
 
-// A channel table loaded from a base image of the radio, and the globals the rules read kept
+// A channel table loaded from a base image of the radio; the globals the rules read are kept
 // as each test found them.
 class ChannelRules : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        m_nFirmware = g_nFirmwareVersion;
-        m_nMarket = g_nMarketType;
-        m_nGridGroup = g_nGridGroup;
-        m_nHiddenMode = g_nHiddenMode;
-        std::copy(std::begin(g_aGroupVoteFlag), std::end(g_aGroupVoteFlag), m_aVoteFlag);
-        g_nHiddenMode = 0;
-    }
-    void TearDown() override
-    {
-        g_nFirmwareVersion = m_nFirmware;
-        g_nMarketType = m_nMarket;
-        g_nGridGroup = m_nGridGroup;
-        g_nHiddenMode = m_nHiddenMode;
-        std::copy(std::begin(m_aVoteFlag), std::end(m_aVoteFlag), g_aGroupVoteFlag);
-    }
     HChannelRecord& Channel(const HRadio& radio, int n = 4)
     {
         m_image = BaseImage(radio);
@@ -40,15 +23,9 @@ protected:
         return m_channels.GetChannel(n);
     }
 
+    HSavedGlobals m_globals;
     Image m_image;
     HChannels m_channels;
-
-private:
-    int m_nFirmware = 0;
-    int m_nMarket = 0;
-    int m_nGridGroup = 0;
-    int m_nHiddenMode = 0;
-    int m_aVoteFlag[GROUP_VOTE_FLAGS] = {};
 };
 
 HRadio Uhf(int nStepSet = 0)

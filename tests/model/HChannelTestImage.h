@@ -3,11 +3,48 @@
 // common values the channel rules read (every other byte random), and a plausible image whose
 // 128 channels and 8 groups were set up through the channel table and saved once.
 #include <QString>
+#include <algorithm>
+#include <array>
 
 #include "HChannels.h"
+#include "HGlobals.h"
 #include "HRecordTestImage.h"
 
 namespace HChannelTestImage {
+
+// The program-wide values that loading a channel table sets, kept as a test found them.
+class HSavedGlobals {
+public:
+    HSavedGlobals()
+    {
+        std::copy(std::begin(g_aGroupVoteFlag), std::end(g_aGroupVoteFlag), m_aVoteFlag.begin());
+        std::copy(std::begin(g_aGroupVoteMode), std::end(g_aGroupVoteMode), m_aVoteMode.begin());
+        g_nHiddenMode = 0;
+    }
+    ~HSavedGlobals()
+    {
+        g_nFirmwareVersion = m_nFirmware;
+        g_nMarketType = m_nMarket;
+        g_nFirmwareType = m_nType;
+        g_nHiddenMode = m_nHiddenMode;
+        g_nGridGroup = m_nGridGroup;
+        g_bAusCbGroupEnable = m_bAusCb;
+        std::copy(m_aVoteFlag.begin(), m_aVoteFlag.end(), std::begin(g_aGroupVoteFlag));
+        std::copy(m_aVoteMode.begin(), m_aVoteMode.end(), std::begin(g_aGroupVoteMode));
+    }
+    HSavedGlobals(const HSavedGlobals&) = delete;
+    HSavedGlobals& operator=(const HSavedGlobals&) = delete;
+
+private:
+    int m_nFirmware = g_nFirmwareVersion;
+    int m_nMarket = g_nMarketType;
+    int m_nType = g_nFirmwareType;
+    int m_nHiddenMode = g_nHiddenMode;
+    int m_nGridGroup = g_nGridGroup;
+    BOOL m_bAusCb = g_bAusCbGroupEnable;
+    std::array<int, GROUP_VOTE_FLAGS> m_aVoteFlag{};
+    std::array<int, GROUP_VOTE_MODES> m_aVoteMode{};
+};
 
 using HRecordTestImage::Image;
 using HRecordTestImage::Put16;

@@ -44,22 +44,8 @@ std::set<int> ChannelTableBytes(bool bAusCb)
 }
 
 class ChannelsTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        m_nHiddenMode = g_nHiddenMode;
-        m_nGridGroup = g_nGridGroup;
-        g_nHiddenMode = 0;
-    }
-    void TearDown() override
-    {
-        g_nHiddenMode = m_nHiddenMode;
-        g_nGridGroup = m_nGridGroup;
-    }
-
 private:
-    int m_nHiddenMode = 0;
-    int m_nGridGroup = 0;
+    HSavedGlobals m_globals;
 };
 
 // ---- Load and Save ----
@@ -207,6 +193,25 @@ TEST_F(ChannelsTest, WordAndByteRecordsOfSingleChannels)
         EXPECT_EQ(table.GetChannelData(c.nChannel, CH_TABLE_KIND), TONE_DCS);
         EXPECT_EQ(table.GetChannelData(c.nChannel, CH_TABLE_NUMBER), 5);
     }
+}
+
+TEST_F(ChannelsTest, TagsReadThroughTheChannelCharacterSet)
+{
+    Image image = BaseImage(HRadio{});
+    const BYTE kTag[8] = {'a', 'b', '#', '1', 0x00, 0x09, 0xE9, 'Z'};
+    std::copy(std::begin(kTag), std::end(kTag), image.begin() + 1664 + 34);
+    HChannels channels;
+    channels.Load(image.data());
+    EXPECT_EQ(channels.GetChannelText(3, CH_TAG), QStringLiteral("AB 1   Z"));
+    // A tag the caller holds stays as it was when the table loads another image.
+    const QString strHeld = channels.GetChannelText(3, CH_TAG);
+    image[1664 + 34] = 'x';
+    channels.Load(image.data());
+    EXPECT_EQ(channels.GetChannelText(3, CH_TAG), QStringLiteral("XB 1   Z"));
+    EXPECT_EQ(strHeld, QStringLiteral("AB 1   Z"));
+    channels.SetChannelText(3, CH_TAG, QStringLiteral("ab?c"));
+    channels.Save(image.data());
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(&image[1664 + 34]), 8), QByteArray("ab c\0\0\0\0", 8));
 }
 
 TEST_F(ChannelsTest, ChannelsWithoutAByteRecordKeepTheirTableTone)

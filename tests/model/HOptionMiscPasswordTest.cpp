@@ -19,28 +19,11 @@ namespace {
 
 class SettingsRecords : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        m_nFirmware = g_nFirmwareVersion;
-        m_nMarket = g_nMarketType;
-        m_nType = g_nFirmwareType;
-        m_bAusCb = g_bAusCbGroupEnable;
-        m_strProfile = HProfile::GetProfileName();
-    }
-    void TearDown() override
-    {
-        g_nFirmwareVersion = m_nFirmware;
-        g_nMarketType = m_nMarket;
-        g_nFirmwareType = m_nType;
-        g_bAusCbGroupEnable = m_bAusCb;
-        HProfile::SetProfileName(m_strProfile);
-    }
+    void SetUp() override { m_strProfile = HProfile::GetProfileName(); }
+    void TearDown() override { HProfile::SetProfileName(m_strProfile); }
 
 private:
-    int m_nFirmware = 0;
-    int m_nMarket = 0;
-    int m_nType = 0;
-    BOOL m_bAusCb = FALSE;
+    HSavedGlobals m_globals;
     QString m_strProfile;
 };
 
