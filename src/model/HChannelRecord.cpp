@@ -346,10 +346,16 @@ int HChannelRecord::Hardware(int nId) const
     return m_pOwner != nullptr ? m_pOwner->GetHardwareData(nId) : 0;
 }
 
+// Every division by a step goes through here: a step of 0 would stop the program.
+int HChannelRecord::StepOf(int nCode, int nStepSet)
+{
+    const int nStep = HBandTables::GetChannelStep(nCode, nStepSet);
+    return nStep > 0 ? nStep : kFallbackStep;
+}
+
 int HChannelRecord::StepOf(int nCodeItem) const
 {
-    const int nStep = HBandTables::GetChannelStep(V(nCodeItem), Hardware(HHardwareData::STEP_SET));
-    return nStep != 0 ? nStep : kFallbackStep;
+    return StepOf(V(nCodeItem), Hardware(HHardwareData::STEP_SET));
 }
 
 bool HChannelRecord::NarrowbandForced() const
@@ -533,9 +539,9 @@ int HChannelRecord::SnapFrequency(int nWhich, int nHz)
     int nCode = kSnapStepCodeNone;
     if (hz != 0) {
         const int nSet = Hardware(HHardwareData::STEP_SET);
-        const std::int64_t s0 = HBandTables::GetChannelStep(HBandTables::STEP_CODE_5K, nSet);
-        const std::int64_t s1 = HBandTables::GetChannelStep(HBandTables::STEP_CODE_6K25, nSet);
-        const std::int64_t s2 = HBandTables::GetChannelStep(HBandTables::STEP_CODE_2K5, nSet);
+        const std::int64_t s0 = StepOf(HBandTables::STEP_CODE_5K, nSet);
+        const std::int64_t s1 = StepOf(HBandTables::STEP_CODE_6K25, nSet);
+        const std::int64_t s2 = StepOf(HBandTables::STEP_CODE_2K5, nSet);
         if (hz % s1 == 0) {
             nCode = HBandTables::STEP_CODE_6K25;
         } else if (hz % s0 == 0) {

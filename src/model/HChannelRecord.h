@@ -203,6 +203,7 @@ public:
 private:
     int Common(int nId) const;
     int Hardware(int nId) const;
+    static int StepOf(int nCode, int nStepSet);
     int StepOf(int nCodeItem) const;
     bool NarrowbandForced() const;
     void ApplyNarrowband(bool bNeedWide);
