@@ -210,8 +210,10 @@ void HFormatEdit::ShowText(const QString& strText)
 void HFormatEdit::SetTextColor(const QColor& color)
 {
     m_crText = color;
+    // Only the enabled groups: a disabled edit keeps the style's greyed text.
     QPalette pal = palette();
-    pal.setColor(QPalette::Text, color);
+    pal.setColor(QPalette::Active, QPalette::Text, color);
+    pal.setColor(QPalette::Inactive, QPalette::Text, color);
     setPalette(pal);
 }
 
@@ -219,7 +221,8 @@ void HFormatEdit::SetBkColor(const QColor& color)
 {
     m_crBk = color;
     QPalette pal = palette();
-    pal.setColor(QPalette::Base, color);
+    pal.setColor(QPalette::Active, QPalette::Base, color);
+    pal.setColor(QPalette::Inactive, QPalette::Base, color);
     setPalette(pal);
     repaint();
 }

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "../base/HFormTestSupport.h"
+#include "HFormTestSupport.h"
 #include "HFormatEdit.h"
 #include "HHardwareDialog.h"
 #include "HItemCombo.h"

@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdlib>
 
-#include "../base/HFormTestSupport.h"
+#include "HFormTestSupport.h"
 #include "HDialogStatusBar.h"
 #include "HItemCombo.h"
 #include "HSignallingTypeData.h"
