@@ -1,0 +1,129 @@
+#pragma once
+// The main window: menu, toolbar, status bar and the view. It runs the settings commands on
+// the document's image (commit the view, run the dialog, mark the image modified on OK, reload
+// the view), the help commands and closing, and answers what the dialogs ask of the main window.
+#include <QHash>
+#include <QList>
+#include <QMainWindow>
+#include <QSize>
+
+#include "CMainFrameDialogs.h"
+#include "HMainWindowLinks.h"
+#include "HTypes.h"
+
+class CQD71App;
+class CQD71Doc;
+class CQD71View;
+class HSingleInstance;
+class QAction;
+class QLabel;
+class QMenu;
+class QToolBar;
+
+class CMainFrame : public QMainWindow, public HMainWindowLinks {
+    Q_OBJECT
+public:
+    static constexpr int MIN_WIDTH = 860;
+    static constexpr int MIN_HEIGHT = 400;
+
+    // pApp carries the application's commands (File Open, Print Setup, recent files);
+    // pInstance is told which window a second start brings to the front. Both may be null.
+    CMainFrame(CQD71Doc* pDoc, CQD71App* pApp = nullptr, HSingleInstance* pInstance = nullptr);
+    ~CMainFrame() override;
+
+    // Size from the settings file, menus, toolbar, status bar, view; the window stays hidden.
+    BOOL Create();
+    // The frame holds an image worth remembering: from now on closing writes the settings.
+    void SetReady() { m_bReady = true; }
+
+    // ---- What the document, the view and the dialogs ask (HMainWindowLinks) ----
+    BYTE* GetMainMemory() override;
+    QWidget* GetMainView() override;
+    BOOL IsAusCbModel() override;
+    int GetSignallingType() override { return m_nSignallingType; }
+    void UpdateSignallingType() override;
+    void SetTagColumnRequest(int nRequest) override;
+    BOOL NewImage(int nBand, int nProductType) override;
+
+    CQD71View* GetView() const { return m_pView; }
+    CQD71Doc* GetDocument() const { return m_pDoc; }
+
+    // ---- Commands ----
+    void OnCommand(UINT nId);
+    BOOL IsCommandEnabled(UINT nId);
+    // Brings every menu item, toolbar button and key of the commands up to date.
+    void UpdateCommandUI();
+    // The menu's action of a command (the toolbar's for the toolbar-only commands).
+    QAction* GetAction(UINT nId) const;
+    QToolBar* GetToolBar() const { return m_pToolBar; }
+
+    void OnFileNew();
+    void OnMenuCommon(UINT nId);
+    void OnMenuSignalling(UINT nId);
+    void OnMenuHelp(UINT nId);
+    // Help requests: 11 the contents, 1 a context (data = context id).
+    void WinHelp(DWORD dwData, UINT nCmd);
+
+    // The save question and the closing note; TRUE when the frame may close.
+    BOOL OnClose();
+    // Writes the window's settings; runs once, when the frame closes or goes.
+    void OnDestroy();
+
+    // The prompt of the message pane; the idle prompt 57345 follows the model shown.
+    void OnSetMessageString(UINT nId);
+    QString GetMessageText() const;
+
+    // Replaces the dialog of a settings command (tests run dialogs of their own through it).
+    void SetDialogRunner(UINT nId, HDialogRunner runner);
+
+    // The window has been on the screen.
+    bool IsExposed() const { return m_bExposed; }
+    // The size the window has when it is not maximised.
+    QSize GetNormalSize() const;
+
+signals:
+    // The frame has closed for good.
+    void Destroyed();
+    // The window was first put on the screen.
+    void FirstExposed();
+
+protected:
+    void closeEvent(QCloseEvent* pEvent) override;
+    bool eventFilter(QObject* pObject, QEvent* pEvent) override;
+    void resizeEvent(QResizeEvent* pEvent) override;
+
+private:
+    void PreCreateWindow();
+    void CreateMenus();
+    void CreateToolBar();
+    void CreateStatusBar();
+    void CreateAccelerators();
+    QAction* NewCommandAction(UINT nId, const QString& strText, QObject* pParent);
+    void UpdateRecentFileMenu();
+    void UpdateTitle();
+    void RunSettingsCommand(UINT nId, bool bReloadAfterCancel);
+    HDialogRunner FindRunner(UINT nId) const;
+    BOOL IsCommonEnabled(UINT nId);
+    BOOL IsSignallingEnabled(UINT nId);
+    BOOL IsMaintenanceShown() const;
+    void SendView(int nType);
+
+    CQD71Doc* m_pDoc;
+    CQD71App* m_pApp;
+    HSingleInstance* m_pInstance;
+    CQD71View* m_pView = nullptr;
+    QToolBar* m_pToolBar = nullptr;
+    QLabel* m_pMessage = nullptr;
+    QMenu* m_pFileMenu = nullptr;
+    QMenu* m_pRadioMenu = nullptr;
+    QList<QAction*> m_aRecentActions;
+    QAction* m_pRecentPlaceholder = nullptr;
+    QHash<UINT, QList<QAction*>> m_actions;   // every action of a command: menu, toolbar, key
+    QHash<UINT, HDialogRunner> m_runners;     // dialogs put in place of the table's
+    int m_nSignallingType = 1;
+    BYTE* m_pMainMemory = nullptr;
+    QSize m_normalSize;
+    bool m_bReady = false;
+    bool m_bDestroyed = false;
+    bool m_bExposed = false;
+};

@@ -1,0 +1,50 @@
+#pragma once
+// One running program per user and program name. The first start holds a lock and listens on
+// a local socket; a later start finds the lock taken, asks the first one to bring its main
+// window to the front, and ends.
+#include <QLockFile>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <memory>
+
+#include "HTypes.h"
+
+class QLocalServer;
+class QWidget;
+
+class HSingleInstance : public QObject {
+    Q_OBJECT
+public:
+    // strName: the program's file name without extension; the user's id is added to it.
+    explicit HSingleInstance(const QString& strName, QObject* pParent = nullptr);
+    ~HSingleInstance() override;
+
+    // TRUE: this is the one instance (the lock is held until the object goes). FALSE: another
+    // instance runs and has been asked to come to the front.
+    BOOL Claim();
+
+    // The window that a later start brings to the front; none until the main window exists.
+    void SetWindow(QWidget* pWindow);
+    void ClearWindow();
+    QWidget* GetWindow() const { return m_pWindow; }
+
+    QString GetKey() const { return m_strKey; }
+    int GetRaiseCount() const { return m_nRaiseCount; }
+
+    // Restores a minimised window, brings it and its active modal dialog to the front.
+    static void BringToFront(QWidget* pWindow);
+
+signals:
+    void RaiseRequested();
+
+private:
+    void OnNewConnection();
+    BOOL AskFirstInstance();
+
+    QString m_strKey;
+    std::unique_ptr<QLockFile> m_pLock;
+    QLocalServer* m_pServer = nullptr;
+    QPointer<QWidget> m_pWindow;
+    int m_nRaiseCount = 0;
+};

@@ -1,0 +1,228 @@
+// Start-up and the end of the run: the default-file check, the file named on the command line,
+// one instance only, and the settings file the run leaves behind.
+#include <QTest>
+
+#include "HHardwareData.h"
+#include "HImageMap.h"
+#include "HShellTestSupport.h"
+#include "HSingleInstance.h"
+
+namespace {
+
+class CQD71AppTest : public HShellTest {};
+
+TEST_F(CQD71AppTest, StartsWithTheImageOfTheCommandLineOrANewOneOnlyWhenADefaultFileExists)
+{
+    enum Arg { NONE, GOOD, LONG, SHORT, EMPTY, MISSING };
+    struct Case {
+        const char* pszName;
+        bool bDefaultFile;
+        Arg arg;
+        BOOL bStarts;
+        std::vector<UINT> aMessages;   // ids of the boxes, in order (34 and 32 carry the path)
+    };
+    const Case cases[] = {
+        {"no default file", false, NONE, FALSE, {61459}},
+        {"no default file, a good file named", false, GOOD, FALSE, {61459}},
+        {"new image", true, NONE, TRUE, {}},
+        {"good file", true, GOOD, TRUE, {}},
+        {"one byte too long", true, LONG, TRUE, {34}},
+        {"short file", true, SHORT, FALSE, {34, 34}},
+        {"empty file", true, EMPTY, FALSE, {34, 34}},
+        {"missing file", true, MISSING, FALSE, {32}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        ClearFolder();
+        if (c.bDefaultFile)
+            AddDefaultFiles();
+        const QString strFile = File(QStringLiteral("radio.Q71"));
+        HImage image = MarkedImage(0x5A);
+        image[HImageMap::HARDWARE_BITS] = 0x08;   // product type 1 in the file
+        QStringList args;
+        if (c.arg != NONE)
+            args << strFile;
+        if (c.arg == GOOD)
+            WriteBytes(strFile, image);
+        else if (c.arg == LONG)
+            WriteBytes(strFile, [&] {
+                HImage longer = image;
+                longer.push_back(0xEE);
+                return longer;
+            }());
+        else if (c.arg == SHORT)
+            WriteBytes(strFile, HImage(image.begin(), image.begin() + 100));
+        else if (c.arg == EMPTY)
+            WriteBytes(strFile, HImage());
+
+        ASSERT_EQ(StartApp(args), c.bStarts);
+        QStringList expected;
+        for (UINT nId : c.aMessages)
+            expected << (nId == 61459 ? MessageText(nId) : MessageText(nId, strFile));
+        EXPECT_EQ(m_messages.Texts(), expected);
+
+        if (!c.bStarts) {
+            // Nothing is shown, and the image that never loaded leaves no model behind.
+            EXPECT_EQ(Frame(), nullptr);
+            m_pApp->ExitInstance();
+            EXPECT_FALSE(HProfile::HasPrivateProfileKey(QStringLiteral("End Status"), QStringLiteral("ProductType"), Ini()));
+            EXPECT_TRUE(HProfile::HasPrivateProfileKey(QStringLiteral("ITEM"), QStringLiteral("ITEM18"), Ini()));
+            continue;
+        }
+        ASSERT_NE(Frame(), nullptr);
+        EXPECT_TRUE(Frame()->isVisible());
+        if (c.arg == NONE) {
+            // The default file's image, with the display type of the last run (none: 0).
+            HImage expectedImage = DefaultImage(0);
+            HHardwareData hardware;
+            hardware.Load(expectedImage.data());
+            hardware.SetData(HHardwareData::DISPLAY_MOBILE, 0);
+            hardware.Save(expectedImage.data());
+            EXPECT_EQ(DocumentImage(Doc()), expectedImage);
+            EXPECT_EQ(g_strFilePath, QStringLiteral("<none>"));
+        } else {
+            EXPECT_EQ(DocumentImage(Doc()), image);
+            EXPECT_EQ(g_strFilePath, strFile);
+            EXPECT_EQ(m_pApp->GetRecentFiles().GetAt(0), strFile);
+        }
+        EXPECT_TRUE(Frame()->windowTitle().startsWith(g_strFilePath + QStringLiteral(" - QD71Win for KM-610/620 Series")));
+        EndApp();
+    }
+}
+
+TEST_F(CQD71AppTest, ASecondStartBringsTheFirstWindowToTheFrontAndWritesNothing)
+{
+    AddDefaultFiles();
+    const QString strName = UniqueInstanceName();
+    auto pFirst = std::make_unique<CQD71App>();
+    CQD71App& first = *pFirst;
+    first.SetInstanceName(strName);
+    first.SetPortInfoSource(std::make_unique<HTestPortSource>(std::vector<HPortInfo>{}));
+    ASSERT_TRUE(first.InitInstance({QStringLiteral("QD71")}));
+    first.GetMainFrame()->showMinimized();
+    QTRY_VERIFY(first.GetMainFrame()->isMinimized());
+    const HImage settingsBefore = ReadBytes(Ini());
+    ASSERT_FALSE(settingsBefore.empty());
+    g_bModified = FALSE;
+
+    {
+        CQD71App second;
+        second.SetInstanceName(strName);
+        EXPECT_FALSE(second.InitInstance({QStringLiteral("QD71"), File(QStringLiteral("other.Q71"))}));
+        EXPECT_TRUE(second.IsSecondInstance());
+        EXPECT_EQ(second.GetMainFrame(), nullptr);
+        second.ExitInstance();
+    }
+    EXPECT_EQ(ReadBytes(Ini()), settingsBefore);
+    EXPECT_EQ(m_messages.Count(), 0);
+
+    QTRY_COMPARE(first.GetSingleInstance()->GetRaiseCount(), 1);
+    EXPECT_FALSE(first.GetMainFrame()->isMinimized());
+
+    // Once the first instance has gone, the next start is the one instance again.
+    first.GetMainFrame()->close();
+    first.ExitInstance();
+    pFirst.reset();
+    HSingleInstance again(strName);
+    EXPECT_TRUE(again.Claim());
+}
+
+TEST_F(CQD71AppTest, StartUpRepairsOutOfRangeSettingsAndTheRunWritesEveryKeyInOrder)
+{
+    AddDefaultFiles();
+    WriteBytes(Ini(), [] {
+        const QByteArray text =
+            "[Initialize]\nPORT_TYPE=2\nCOM_PORT=257\nBAUDRATE=57600\nCX=900\nCY=300\n"
+            "[ITEM]\nITEM0=0\nITEM4=1\nITEM6=0\n";
+        return HImage(text.begin(), text.end());
+    }());
+    ASSERT_TRUE(StartApp());
+
+    // Port type and port are repaired and written at once; the baud rate only at the end.
+    EXPECT_EQ(g_nPortType, 0);
+    EXPECT_EQ(g_nComPort, 1);
+    EXPECT_EQ(g_nBaudRate, 9600);
+    EXPECT_EQ(HProfile::GetPrivateProfileInt(QStringLiteral("Initialize"), QStringLiteral("COM_PORT"), -1, Ini()), 1);
+    EXPECT_EQ(HProfile::GetPrivateProfileInt(QStringLiteral("Initialize"), QStringLiteral("PORT_TYPE"), -1, Ini()), 0);
+    EXPECT_EQ(HProfile::GetPrivateProfileInt(QStringLiteral("Initialize"), QStringLiteral("BAUDRATE"), -1, Ini()), 57600);
+    // A missing group key shows the group.
+    EXPECT_EQ(g_aItemVisible[0], 0);
+    EXPECT_EQ(g_aItemVisible[5], 1);
+    EXPECT_EQ(g_aItemVisible[6], 0);
+    // The window is at least 860 x 400.
+    EXPECT_EQ(Frame()->size(), QSize(900, 400));
+
+    g_aItemVisible[3] = 0;
+    EndApp();
+
+    QStringList expected = {
+        QStringLiteral("[Initialize]"), QStringLiteral("PORT_TYPE=0"), QStringLiteral("COM_PORT=1"),
+        QStringLiteral("BAUDRATE=9600"), QStringLiteral("CX=900"), QStringLiteral("CY=400"),
+        QStringLiteral("WINDOW_STATUS=0"), QStringLiteral("[ITEM]")};
+    // The keys present before keep their places; new ones follow in the order written.
+    expected << QStringLiteral("ITEM0=0") << QStringLiteral("ITEM4=1") << QStringLiteral("ITEM6=0");
+    for (int i = 1; i < ITEM_GROUP_COUNT; ++i) {
+        if (i != 4 && i != 6)
+            expected << QStringLiteral("ITEM%1=%2").arg(i).arg(i == 3 ? 0 : 1);
+    }
+    // The new image was the first default file's: VHF, mobile, LED type.
+    expected << QStringLiteral("[End Status]") << QStringLiteral("ProductType=0") << QStringLiteral("Freq.Band=0")
+             << QStringLiteral("LCDType=0");
+    EXPECT_EQ(IniLines(Ini()), expected);
+}
+
+TEST_F(CQD71AppTest, AMaximisedRunRemembersTheRestoredSizeAndTheModelOfTheImageOpenAtExit)
+{
+    AddDefaultFiles();
+    const QString strFile = File(QStringLiteral("dtmf.Q71"));
+    HImage image = DefaultImage(2);               // UHF A
+    image[HImageMap::HARDWARE_BITS] = static_cast<BYTE>((2 << 5) | (1 << 3));   // product type 1
+    image[HImageMap::HARDWARE_BITS + 1] |= 0x08;  // display type of a mobile: 1
+    WriteBytes(strFile, image);
+
+    ASSERT_TRUE(StartApp({strFile}));
+    Frame()->resize(1000, 500);
+    Frame()->showMaximized();
+    QTRY_VERIFY(Frame()->isMaximized());
+    EndApp();
+    EXPECT_EQ(HProfile::GetPrivateProfileInt(QStringLiteral("Initialize"), QStringLiteral("WINDOW_STATUS"), -1, Ini()), 1);
+    EXPECT_EQ(HProfile::GetPrivateProfileString(QStringLiteral("Initialize"), QStringLiteral("CX"), QString(), Ini()), QStringLiteral("1000"));
+    EXPECT_EQ(HProfile::GetPrivateProfileString(QStringLiteral("Initialize"), QStringLiteral("CY"), QString(), Ini()), QStringLiteral("500"));
+    EXPECT_EQ(HProfile::GetPrivateProfileInt(QStringLiteral("End Status"), QStringLiteral("ProductType"), -1, Ini()), 1);
+    EXPECT_EQ(HProfile::GetPrivateProfileInt(QStringLiteral("End Status"), QStringLiteral("Freq.Band"), -1, Ini()), 2);
+    EXPECT_EQ(HProfile::GetPrivateProfileInt(QStringLiteral("End Status"), QStringLiteral("LCDType"), -1, Ini()), 1);
+    EXPECT_EQ(m_pApp->GetRecentFiles().GetAt(0), strFile);
+    EXPECT_EQ(HProfile::GetPrivateProfileString(QStringLiteral("Recent File List"), QStringLiteral("File1"), QString(), Ini()), strFile);
+
+    // The next start comes up maximised, with a new image of that model and the file in the list.
+    m_pApp.reset();
+    ResetGlobals();
+    ASSERT_TRUE(StartApp());
+    EXPECT_TRUE(Frame()->isMaximized());
+    HHardwareData hardware;
+    hardware.Load(Doc()->GetMemoryImage());
+    EXPECT_EQ(hardware.GetData(HHardwareData::PRODUCT_TYPE), 1);
+    EXPECT_EQ(hardware.GetData(HHardwareData::BAND), 2);           // no UHF A default file: the built-in image
+    EXPECT_EQ(hardware.GetData(HHardwareData::DISPLAY_MOBILE), 1);
+    EXPECT_EQ(m_pApp->GetRecentFiles().GetAt(0), strFile);
+    EndApp();
+}
+
+TEST_F(CQD71AppTest, TheCommandLineNamesTheFirstArgumentThatIsNoOption)
+{
+    struct Case {
+        QStringList args;
+        const char* pszFile;
+    };
+    const Case cases[] = {
+        {{"QD71"}, ""},
+        {{"QD71", "/tmp/a.Q71"}, "/tmp/a.Q71"},
+        {{"QD71", "-style", "b.Q71"}, "b.Q71"},
+        {{"QD71", "--", "-odd.Q71"}, "-odd.Q71"},
+        {{"QD71", "x.Q71", "y.Q71"}, "x.Q71"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CQD71App::ParseCommandLine(c.args), QString::fromUtf8(c.pszFile)) << c.args.join(' ').toStdString();
+}
+
+}  // namespace
