@@ -7,6 +7,7 @@
 #include "HChannels.h"
 #include "HComPortList.h"
 #include "HCommonFunc.h"
+#include "HLogPrint.h"
 #include "HMarketingData.h"
 #include "HMessageBoxService.h"
 #include "HPasswordInputDialog.h"
@@ -392,13 +393,17 @@ int HQD71CommunicationDialog::PasswordCheck(HComRequest* pRequest)
 
 BOOL HQD71CommunicationDialog::HardwareTypeCheck(const BYTE* pFileImage, const BYTE* pRadioImage)
 {
-    if (pFileImage == nullptr || pRadioImage == nullptr)
-        return FALSE;
-    HMarketingData file;
-    HMarketingData radio;
-    file.Load(pFileImage);
-    radio.Load(pRadioImage);
-    return file.GetData(HMarketingData::REGION_CODE) == radio.GetData(HMarketingData::REGION_CODE) ? TRUE : FALSE;
+    HLOG(6, "FUNC_IN HQD71CommunicationDialog::HardwareTypeCheck");
+    BOOL bSame = FALSE;
+    if (pFileImage != nullptr && pRadioImage != nullptr) {
+        HMarketingData file;
+        HMarketingData radio;
+        file.Load(pFileImage);
+        radio.Load(pRadioImage);
+        bSame = file.GetData(HMarketingData::REGION_CODE) == radio.GetData(HMarketingData::REGION_CODE) ? TRUE : FALSE;
+    }
+    HLOG(6, "FUNC_OUT HQD71CommunicationDialog::HardwareTypeCheck");
+    return bSame;
 }
 
 int HQD71CommunicationDialog::GetChannelPageCount(const BYTE* pImage)
