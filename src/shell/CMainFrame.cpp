@@ -262,7 +262,7 @@ BOOL CMainFrame::IsAusCbModel() { return m_pView ? m_pView->GetChannels().IsAusC
 void CMainFrame::UpdateSignallingType()
 {
     if (m_pDoc)
-        m_nSignallingType = ReadSignallingType(m_pDoc->GetMemoryImage(), m_nSignallingType);
+        m_nSignallingType = ReadSignallingType(m_pDoc->GetMemoryImage());
 }
 
 void CMainFrame::SetTagColumnRequest(int nRequest)

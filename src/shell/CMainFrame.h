@@ -41,6 +41,8 @@ public:
     QWidget* GetMainView() override;
     BOOL IsAusCbModel() override;
     int GetSignallingType() override { return m_nSignallingType; }
+    // The type chosen in the Signalling Type dialog, before the view re-reads the image.
+    void SetSignallingType(int nType) { m_nSignallingType = nType; }
     void UpdateSignallingType() override;
     void SetTagColumnRequest(int nRequest) override;
     BOOL NewImage(int nBand, int nProductType) override;

@@ -1,12 +1,49 @@
 #include "CMainFrameDialogs.h"
 
 #include "CMainFrame.h"
+#include "CQD71View.h"
+#include "HHardwareDialog.h"
+#include "HMainMenu.h"
+#include "HSignallingTypeDialog.h"
 
 namespace {
 
+// Common > Hardware. A new band, product or display type has already replaced the image with
+// a new one, which does not count as a change of the user's; the channels then follow the new
+// hardware values.
+HDialogRun RunHardwareDialog(CMainFrame& frame, BYTE* pMainMemory)
+{
+    HHardwareDialog dialog(pMainMemory);
+    HDialogRun run;
+    run.nResult = dialog.DoModal();
+    if (run.nResult != IDOK)
+        return run;
+    if (dialog.IsChanged()) {
+        frame.UpdateSignallingType();
+        run.bSetModified = FALSE;
+    }
+    if (CQD71View* pView = frame.GetView()) {
+        pView->GetChannels().Load(pMainMemory);
+        pView->GetChannels().Save(pMainMemory);
+    }
+    return run;
+}
+
+// Signalling > Signalling Type. The default data of the system chosen are written by the
+// five-tone and two-tone pages and dialogs, which take their place here as they are written.
+HDialogRun RunSignallingTypeDialog(CMainFrame& frame, BYTE* pMainMemory)
+{
+    HSignallingTypeDialog dialog(pMainMemory);
+    HDialogRun run;
+    run.nResult = dialog.DoModal();
+    if (run.nResult == IDOK && dialog.GetSignallingType() != frame.GetSignallingType())
+        frame.SetSignallingType(dialog.GetSignallingType());
+    return run;
+}
+
 const HMenuDialogRow kRows[] = {
-    // {command, runner}: one row per settings dialog; the list ends with the empty row.
-    {0, nullptr},
+    {ID_COMMON_HARDWARE, RunHardwareDialog},
+    {ID_SIGNALLING_TYPE, RunSignallingTypeDialog},
 };
 
 }  // namespace
@@ -14,10 +51,14 @@ const HMenuDialogRow kRows[] = {
 const HMenuDialogRow* FindMenuDialogRow(UINT nId)
 {
     for (const HMenuDialogRow& row : kRows) {
-        if (row.nId == nId && row.pfnRun != nullptr)
+        if (row.nId == nId)
             return &row;
     }
     return nullptr;
 }
 
-int ReadSignallingType(const BYTE* /*pMainMemory*/, int nCurrent) { return nCurrent; }
+int ReadSignallingType(BYTE* pMainMemory)
+{
+    HSignallingTypeDialog dialog(pMainMemory);
+    return dialog.LoadSignallingType();
+}

@@ -1,7 +1,7 @@
 #pragma once
 // The settings commands of the Common and Signalling menus and the dialogs they run. Each
-// dialog, as it is written, adds its row to the table in CMainFrameDialogs.cpp; a command
-// without a row stays disabled.
+// dialog, as it is written, adds its row to the table in CMainFrameDialogs.cpp with its own
+// steps after OK; a command without a row stays disabled.
 #include <functional>
 
 #include "HTypes.h"
@@ -25,6 +25,5 @@ struct HMenuDialogRow {
 // The row of a command, or null.
 const HMenuDialogRow* FindMenuDialogRow(UINT nId);
 
-// The signalling type stored in the image: 0 five-tone, 1 two-tone; nCurrent while the
-// signalling-type record cannot be read here.
-int ReadSignallingType(const BYTE* pMainMemory, int nCurrent);
+// The signalling type stored in the image: 0 five-tone, 1 two-tone.
+int ReadSignallingType(BYTE* pMainMemory);

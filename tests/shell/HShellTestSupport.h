@@ -14,7 +14,9 @@
 #include <QTimer>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 #include <deque>
+#include <ostream>
 #include <fcntl.h>
 #include <functional>
 #include <memory>
@@ -37,6 +39,9 @@
 #include "HTestMessages.h"
 
 using HImage = std::vector<BYTE>;
+
+// Texts in failure messages as text.
+inline void PrintTo(const QString& s, std::ostream* pOut) { *pOut << '"' << s.toStdString() << '"'; }
 
 // Answers the open and save dialogs in order with the paths given (an empty path cancels);
 // when the answers run out, the dialog is cancelled.
@@ -142,6 +147,17 @@ inline HImage MarkedImage(BYTE nMarker)
     HImage image = DefaultImage(0);
     image[MEMORY_IMAGE_SIZE - 1] = nMarker;
     return image;
+}
+
+// Index of the first byte in which two images differ; -1 when they are the same.
+inline int FirstDifference(const HImage& a, const HImage& b)
+{
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+        if (a[i] != b[i])
+            return static_cast<int>(i);
+    }
+    return a.size() == b.size() ? -1 : static_cast<int>(n);
 }
 
 inline HImage DocumentImage(CQD71Doc* pDoc)
