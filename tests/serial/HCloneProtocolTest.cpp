@@ -170,7 +170,7 @@ TEST_F(HCloneProtocolTest, EveryFrameOnTheWire)
     m_aImage[10] = 0xAB;
     m_aImage[11] = 0xCD;
     const Bytes aPage8 = ImageBytes(kFlashBase + 128 * 8, 128);
-    BYTE nPage8Sum = 0xF3 + 0x82 + 0x08;
+    BYTE nPage8Sum = static_cast<BYTE>(0xF3 + 0x82 + 0x08);
     for (BYTE b : aPage8)
         nPage8Sum = static_cast<BYTE>(nPage8Sum + b);
 

@@ -1,0 +1,98 @@
+#include "HPickerDialog.h"
+
+#include <QAbstractButton>
+#include <QListWidget>
+
+HPickerDialog::HPickerDialog(const HDialogTemplate& tpl, int nListId, QWidget* pParent)
+    : HDialog(tpl, nullptr, pParent), m_nListId(nListId)
+{
+}
+
+QListWidget* HPickerDialog::GetList() const { return qobject_cast<QListWidget*>(GetControl(m_nListId)); }
+
+int HPickerDialog::GetEntryCount() const
+{
+    const QListWidget* pList = GetList();
+    return pList ? pList->count() : 0;
+}
+
+QString HPickerDialog::GetEntryText(int i) const
+{
+    const QListWidget* pList = GetList();
+    const QListWidgetItem* pItem = pList ? pList->item(i) : nullptr;
+    return pItem ? pItem->text() : QString();
+}
+
+int HPickerDialog::GetEntryValue(int i) const
+{
+    const QListWidget* pList = GetList();
+    const QListWidgetItem* pItem = pList ? pList->item(i) : nullptr;
+    return pItem ? pItem->data(Qt::UserRole).toInt() : -1;
+}
+
+int HPickerDialog::GetSelectedEntry() const
+{
+    const QListWidget* pList = GetList();
+    if (pList == nullptr)
+        return -1;
+    const QList<QListWidgetItem*> selected = pList->selectedItems();
+    return selected.isEmpty() ? -1 : pList->row(selected.first());
+}
+
+void HPickerDialog::AddEntry(const QString& strText, int nValue)
+{
+    QListWidget* pList = GetList();
+    if (pList == nullptr)
+        return;
+    auto* pItem = new QListWidgetItem(strText, pList);
+    pItem->setData(Qt::UserRole, nValue);
+}
+
+BOOL HPickerDialog::OnInitDialog()
+{
+    if (QListWidget* pList = GetList()) {
+        // The list flows down and on into further columns, as a multi-column list box does.
+        pList->setFlow(QListView::TopToBottom);
+        pList->setWrapping(true);
+        pList->setResizeMode(QListView::Adjust);
+        pList->setSelectionMode(QAbstractItemView::SingleSelection);
+        connect(pList, &QListWidget::itemDoubleClicked, this, [this] { OnOK(); });
+    }
+    return HDialog::OnInitDialog();
+}
+
+void HPickerDialog::SetColumnWidth(int nPixels)
+{
+    if (QListWidget* pList = GetList())
+        pList->setGridSize(QSize(nPixels, pList->fontMetrics().height() + 2));
+}
+
+void HPickerDialog::SetDataOther()
+{
+    QListWidget* pList = GetList();
+    if (pList == nullptr || pList->count() == 0)
+        return;
+    int nRow = 0;
+    for (int i = 0; i < pList->count(); ++i) {
+        if (GetEntryValue(i) == m_nValue) {
+            nRow = i;
+            break;
+        }
+    }
+    pList->setCurrentRow(nRow);
+    pList->scrollToItem(pList->item(nRow));
+}
+
+void HPickerDialog::SaveDataOther()
+{
+    const int nRow = GetSelectedEntry();
+    if (nRow >= 0)
+        m_nValue = GetEntryValue(nRow);
+}
+
+void HPickerDialog::OnOK()
+{
+    if (QAbstractButton* pOk = GetButton(IDOK))
+        pOk->setFocus();
+    HDialog::OnOK();
+}

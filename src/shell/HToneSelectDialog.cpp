@@ -1,0 +1,59 @@
+#include "HToneSelectDialog.h"
+
+#include <iterator>
+
+#include "HToneTables.h"
+
+namespace {
+
+const HControlDef g_aControls[] = {
+    {HToneSelectDialog::IDC_LIST, HCTL_LIST, nullptr, 8, 7, 175, 163, 0},
+    {IDOK, HCTL_BUTTON, "OK", 40, 177, 50, 14, HCS_DEFAULT},
+    {IDCANCEL, HCTL_BUTTON, "Cancel", 101, 177, 50, 14, 0},
+};
+const HDialogTemplate g_template = {HToneSelectDialog::IDD, nullptr, 191, 198, g_aControls,
+                                    static_cast<int>(std::size(g_aControls))};
+
+// The CTCSS tones in the picker's own order: 39 of them ascending, then the other eleven.
+const int g_aCtcssListed[] = {
+    670,  693,  719,  744,  770,  797,  825,  854,  885,  915,  948,  974,  1000, 1035, 1072, 1109, 1148,
+    1188, 1230, 1273, 1318, 1365, 1413, 1462, 1514, 1567, 1622, 1679, 1738, 1799, 1862, 1928, 2035, 2107,
+    2181, 2257, 2336, 2418, 2503, 1598, 1655, 1713, 1773, 1835, 1899, 1966, 1995, 2065, 2291, 2541,
+};
+static_assert(std::size(g_aCtcssListed) == HToneTables::CTCSS_TONE_COUNT);
+
+constexpr int kCtcssColumnWidth = 100;
+constexpr int kDcsColumnWidth = 50;
+
+QString ToneEntry(int nTenths) { return QString::asprintf("%4.1f", nTenths / 10.0); }
+
+}  // namespace
+
+HToneSelectDialog::HToneSelectDialog(QWidget* pParent) : HPickerDialog(g_template, IDC_LIST, pParent) {}
+
+BOOL HToneSelectDialog::InitOther()
+{
+    if (m_strTitle.isEmpty())
+        m_strTitle = (m_nListMode == MODE_CTCSS) ? QStringLiteral("CTCSS frequency") : QStringLiteral("DCS code");
+    setWindowTitle(m_strTitle);
+    const bool bCtcss = m_nListMode == MODE_CTCSS || m_nListMode == MODE_CTCSS_ASCENDING;
+    SetColumnWidth(bCtcss ? kCtcssColumnWidth : kDcsColumnWidth);
+    switch (m_nListMode) {
+    case MODE_CTCSS:
+        for (int nTone : g_aCtcssListed)
+            AddEntry(ToneEntry(nTone), nTone);
+        break;
+    case MODE_CTCSS_ASCENDING:
+        for (int nTone : HToneTables::CTCSS_TONES)
+            AddEntry(ToneEntry(nTone), nTone);
+        break;
+    case MODE_DCS:
+        // The last table entry (000) is no code one can choose.
+        for (int i = 0; i < HToneTables::DCS_CODE_COUNT - 1; ++i)
+            AddEntry(QString::asprintf("%03o", static_cast<unsigned>(HToneTables::DCS_CODES[i])), HToneTables::DCS_CODES[i]);
+        break;
+    default:
+        break;
+    }
+    return TRUE;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Signalling number picker: the option board (mode 1), a signal number 1-16 (mode 2) or one of
+// the paging codes in use (mode 3); "OFF" (0) first in every mode.
+#include "HPickerDialog.h"
+
+class HPagingCodeData;
+
+class HValueListDialog : public HPickerDialog {
+    Q_OBJECT
+public:
+    static constexpr UINT IDD = 199;
+    static constexpr int IDC_LIST = 1028;
+    static constexpr int MODE_OPTION = 1;
+    static constexpr int MODE_SIGNAL = 2;
+    static constexpr int MODE_PAGING = 3;
+
+    explicit HValueListDialog(QWidget* pParent = nullptr);
+
+    void SetTitle(const QString& strTitle) { m_strTitle = strTitle; }
+    QString GetTitle() const { return m_strTitle; }
+    void SetListMode(int nMode) { m_nListMode = nMode; }
+    int GetListMode() const { return m_nListMode; }
+    // The paging codes mode 3 lists; not owned.
+    void SetItemList(const HPagingCodeData* pPaging) { m_pPaging = pPaging; }
+
+protected:
+    BOOL InitOther() override;
+
+private:
+    const HPagingCodeData* m_pPaging = nullptr;
+    QString m_strTitle;
+    int m_nListMode = MODE_OPTION;
+};
