@@ -9,10 +9,19 @@ class QListWidget;
 class HPickerDialog : public HDialog {
     Q_OBJECT
 public:
+    // The list form the tone and value pickers share.
+    static constexpr UINT IDD_LIST = 199;
+    static constexpr int IDC_LIST_1028 = 1028;
+    static const HDialogTemplate& ListTemplate();
+
     HPickerDialog(const HDialogTemplate& tpl, int nListId, QWidget* pParent);
 
     void SetValue(int nValue) { m_nValue = nValue; }
     int GetValue() const { return m_nValue; }
+    void SetTitle(const QString& strTitle) { m_strTitle = strTitle; }
+    QString GetTitle() const { return m_strTitle; }
+    void SetListMode(int nMode) { m_nListMode = nMode; }
+    int GetListMode() const { return m_nListMode; }
 
     QListWidget* GetList() const;
     // Entries in list order, for checking what the list offers.
@@ -35,4 +44,6 @@ protected:
 private:
     int m_nListId;
     int m_nValue = 0;
+    QString m_strTitle;
+    int m_nListMode = 1;
 };

@@ -6,14 +6,6 @@
 
 namespace {
 
-const HControlDef g_aControls[] = {
-    {HToneSelectDialog::IDC_LIST, HCTL_LIST, nullptr, 8, 7, 175, 163, 0},
-    {IDOK, HCTL_BUTTON, "OK", 40, 177, 50, 14, HCS_DEFAULT},
-    {IDCANCEL, HCTL_BUTTON, "Cancel", 101, 177, 50, 14, 0},
-};
-const HDialogTemplate g_template = {HToneSelectDialog::IDD, nullptr, 191, 198, g_aControls,
-                                    static_cast<int>(std::size(g_aControls))};
-
 // The CTCSS tones in the picker's own order: 39 of them ascending, then the other eleven.
 const int g_aCtcssListed[] = {
     670,  693,  719,  744,  770,  797,  825,  854,  885,  915,  948,  974,  1000, 1035, 1072, 1109, 1148,
@@ -29,16 +21,16 @@ QString ToneEntry(int nTenths) { return QString::asprintf("%4.1f", nTenths / 10.
 
 }  // namespace
 
-HToneSelectDialog::HToneSelectDialog(QWidget* pParent) : HPickerDialog(g_template, IDC_LIST, pParent) {}
+HToneSelectDialog::HToneSelectDialog(QWidget* pParent) : HPickerDialog(ListTemplate(), IDC_LIST, pParent) {}
 
 BOOL HToneSelectDialog::InitOther()
 {
-    if (m_strTitle.isEmpty())
-        m_strTitle = (m_nListMode == MODE_CTCSS) ? QStringLiteral("CTCSS frequency") : QStringLiteral("DCS code");
-    setWindowTitle(m_strTitle);
-    const bool bCtcss = m_nListMode == MODE_CTCSS || m_nListMode == MODE_CTCSS_ASCENDING;
+    if (GetTitle().isEmpty())
+        SetTitle(GetListMode() == MODE_CTCSS ? QStringLiteral("CTCSS frequency") : QStringLiteral("DCS code"));
+    setWindowTitle(GetTitle());
+    const bool bCtcss = GetListMode() == MODE_CTCSS || GetListMode() == MODE_CTCSS_ASCENDING;
     SetColumnWidth(bCtcss ? kCtcssColumnWidth : kDcsColumnWidth);
-    switch (m_nListMode) {
+    switch (GetListMode()) {
     case MODE_CTCSS:
         for (int nTone : g_aCtcssListed)
             AddEntry(ToneEntry(nTone), nTone);

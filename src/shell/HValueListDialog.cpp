@@ -6,25 +6,17 @@
 
 namespace {
 
-const HControlDef g_aControls[] = {
-    {HValueListDialog::IDC_LIST, HCTL_LIST, nullptr, 8, 7, 175, 163, 0},
-    {IDOK, HCTL_BUTTON, "OK", 40, 177, 50, 14, HCS_DEFAULT},
-    {IDCANCEL, HCTL_BUTTON, "Cancel", 101, 177, 50, 14, 0},
-};
-const HDialogTemplate g_template = {HValueListDialog::IDD, nullptr, 191, 198, g_aControls,
-                                    static_cast<int>(std::size(g_aControls))};
-
 const char* const g_apszOption[] = {"OFF", "1: GE Star", "2: MDC-1200", "3: DTMF"};
 constexpr int kSignalNumbers = 16;
 
 }  // namespace
 
-HValueListDialog::HValueListDialog(QWidget* pParent) : HPickerDialog(g_template, IDC_LIST, pParent) {}
+HValueListDialog::HValueListDialog(QWidget* pParent) : HPickerDialog(ListTemplate(), IDC_LIST, pParent) {}
 
 BOOL HValueListDialog::InitOther()
 {
-    setWindowTitle(m_strTitle);
-    switch (m_nListMode) {
+    setWindowTitle(GetTitle());
+    switch (GetListMode()) {
     case MODE_OPTION:
         for (int i = 0; i < static_cast<int>(std::size(g_apszOption)); ++i)
             AddEntry(QString::fromLatin1(g_apszOption[i]), i);

@@ -8,18 +8,14 @@ class HPagingCodeData;
 class HValueListDialog : public HPickerDialog {
     Q_OBJECT
 public:
-    static constexpr UINT IDD = 199;
-    static constexpr int IDC_LIST = 1028;
+    static constexpr UINT IDD = IDD_LIST;
+    static constexpr int IDC_LIST = IDC_LIST_1028;
     static constexpr int MODE_OPTION = 1;
     static constexpr int MODE_SIGNAL = 2;
     static constexpr int MODE_PAGING = 3;
 
     explicit HValueListDialog(QWidget* pParent = nullptr);
 
-    void SetTitle(const QString& strTitle) { m_strTitle = strTitle; }
-    QString GetTitle() const { return m_strTitle; }
-    void SetListMode(int nMode) { m_nListMode = nMode; }
-    int GetListMode() const { return m_nListMode; }
     // The paging codes mode 3 lists; not owned.
     void SetItemList(const HPagingCodeData* pPaging) { m_pPaging = pPaging; }
 
@@ -28,6 +24,4 @@ protected:
 
 private:
     const HPagingCodeData* m_pPaging = nullptr;
-    QString m_strTitle;
-    int m_nListMode = MODE_OPTION;
 };

@@ -35,6 +35,19 @@ QString Row(HQdFlexgrid& grid, int nRow)
     return text;
 }
 
+// The dialog up with the given cell current; null when it did not come up.
+HQdFlexgrid* ShowAt(HFileDataDialog& dlg, int nRow, int nCol)
+{
+    dlg.Create();
+    dlg.show();
+    if (!QTest::qWaitForWindowExposed(&dlg))
+        return nullptr;
+    HQdFlexgrid* pGrid = dlg.GetGrid();
+    pGrid->SetRow(nRow);
+    pGrid->SetCol(nCol);
+    return pGrid;
+}
+
 }  // namespace
 
 TEST(HFileDataDialogTest, DumpOfAKnownImage)
@@ -75,12 +88,8 @@ TEST(HFileDataDialogTest, CellsAreReadOnlyInNormalMode)
     std::vector<BYTE> image = KnownImage();
     const std::vector<BYTE> before = image;
     HFileDataDialog dlg(image.data());
-    dlg.Create();
-    dlg.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
-    HQdFlexgrid* pGrid = dlg.GetGrid();
-    pGrid->SetRow(1);
-    pGrid->SetCol(1);
+    HQdFlexgrid* pGrid = ShowAt(dlg, 1, 1);
+    ASSERT_NE(pGrid, nullptr);
     const QString text = pGrid->GetTextMatrix(1, 1);
     QTest::keyClick(pGrid, Qt::Key_A);
     QTest::keyClick(pGrid, Qt::Key_Return);
@@ -97,12 +106,8 @@ TEST(HFileDataDialogTest, HexEditsOnlyWhileCustomising)
     g_nHiddenMode = 1;
     std::vector<BYTE> image = KnownImage();
     HFileDataDialog dlg(image.data());
-    dlg.Create();
-    dlg.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
-    HQdFlexgrid* pGrid = dlg.GetGrid();
-    pGrid->SetRow(33);
-    pGrid->SetCol(3);
+    HQdFlexgrid* pGrid = ShowAt(dlg, 33, 3);
+    ASSERT_NE(pGrid, nullptr);
     QTest::keyClick(pGrid, Qt::Key_A);
     ASSERT_TRUE(pGrid->IsEditing());
     auto* pEdit = pGrid->viewport()->findChild<QLineEdit*>();

@@ -30,6 +30,17 @@ int RunPicker(HPickerDialog& dlg, const std::function<void()>& user)
     return dlg.DoModal();
 }
 
+// Paging codes 2 and 10 in use, the others empty.
+HPagingCodeData PagingTwoAndTen()
+{
+    HPagingCodeData paging;
+    for (int n = 0; n < HPagingCodeData::ENTRY_COUNT; ++n)
+        paging.SetText(n, 0, QString());
+    paging.SetText(1, 0, QStringLiteral("123"));
+    paging.SetText(9, 0, QStringLiteral("456"));
+    return paging;
+}
+
 void ClickOk(HPickerDialog& dlg) { qobject_cast<QPushButton*>(dlg.GetButton(IDOK))->click(); }
 
 }  // namespace
@@ -92,11 +103,7 @@ TEST(HGridPickersTest, CallerTitleIsTheCaption)
 
 TEST(HGridPickersTest, ValueListsByMode)
 {
-    HPagingCodeData paging;
-    for (int n = 0; n < HPagingCodeData::ENTRY_COUNT; ++n)
-        paging.SetText(n, 0, QString());
-    paging.SetText(1, 0, QStringLiteral("123"));
-    paging.SetText(9, 0, QStringLiteral("456"));
+    const HPagingCodeData paging = PagingTwoAndTen();
 
     struct Case { int mode; std::vector<const char*> texts; std::vector<int> values; };
     const Case cases[] = {
@@ -132,11 +139,7 @@ TEST(HGridPickersTest, ValueListsByMode)
 
 TEST(HGridPickersTest, TheValueSelectsItsEntryAndOkGivesTheSelection)
 {
-    HPagingCodeData paging;
-    for (int n = 0; n < HPagingCodeData::ENTRY_COUNT; ++n)
-        paging.SetText(n, 0, QString());
-    paging.SetText(1, 0, QStringLiteral("123"));
-    paging.SetText(9, 0, QStringLiteral("456"));
+    const HPagingCodeData paging = PagingTwoAndTen();
 
     struct Case { const char* name; std::function<HPickerDialog*()> make; int value; int selected; int result; };
     const Case cases[] = {

@@ -7,53 +7,34 @@
 #include <array>
 #include <vector>
 
+#include "../model/HChannelTestImage.h"
 #include "HChannels.h"
 #include "HGlobals.h"
 #include "HOptionData.h"
 
 namespace HGridTestImage {
 
-class HSavedGlobals {
+// The values the channel table sets, and those the view sets besides; the column groups all
+// shown and the hidden mode off while a test runs.
+class HSavedGlobals : public HChannelTestImage::HSavedGlobals {
 public:
-    HSavedGlobals()
+    HSavedGlobals() : m_aItemVisible(std::to_array(g_aItemVisible))
     {
-        std::copy(std::begin(g_aGroupVoteFlag), std::end(g_aGroupVoteFlag), m_aVoteFlag.begin());
-        std::copy(std::begin(g_aGroupVoteMode), std::end(g_aGroupVoteMode), m_aVoteMode.begin());
-        std::copy(std::begin(g_aItemVisible), std::end(g_aItemVisible), m_aItemVisible.begin());
         std::fill(std::begin(g_aItemVisible), std::end(g_aItemVisible), 1);
-        g_nHiddenMode = 0;
     }
     ~HSavedGlobals()
     {
-        g_nFirmwareVersion = m_nFirmware;
-        g_nMarketType = m_nMarket;
-        g_nFirmwareType = m_nType;
-        g_nHiddenMode = m_nHiddenMode;
-        g_nGridGroup = m_nGridGroup;
-        g_bAusCbGroupEnable = m_bAusCb;
         g_bModified = m_bModified;
         g_nComPort = m_nComPort;
         g_strPrinterName = m_strPrinter;
-        std::copy(m_aVoteFlag.begin(), m_aVoteFlag.end(), std::begin(g_aGroupVoteFlag));
-        std::copy(m_aVoteMode.begin(), m_aVoteMode.end(), std::begin(g_aGroupVoteMode));
         std::copy(m_aItemVisible.begin(), m_aItemVisible.end(), std::begin(g_aItemVisible));
     }
-    HSavedGlobals(const HSavedGlobals&) = delete;
-    HSavedGlobals& operator=(const HSavedGlobals&) = delete;
 
 private:
-    int m_nFirmware = g_nFirmwareVersion;
-    int m_nMarket = g_nMarketType;
-    int m_nType = g_nFirmwareType;
-    int m_nHiddenMode = g_nHiddenMode;
-    int m_nGridGroup = g_nGridGroup;
-    BOOL m_bAusCb = g_bAusCbGroupEnable;
     BOOL m_bModified = g_bModified;
     int m_nComPort = g_nComPort;
     QString m_strPrinter = g_strPrinterName;
-    std::array<int, GROUP_VOTE_FLAGS> m_aVoteFlag{};
-    std::array<int, GROUP_VOTE_MODES> m_aVoteMode{};
-    std::array<int, ITEM_GROUP_COUNT> m_aItemVisible{};
+    std::array<int, ITEM_GROUP_COUNT> m_aItemVisible;
 };
 
 using Image = std::vector<BYTE>;
