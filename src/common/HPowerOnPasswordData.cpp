@@ -2,14 +2,13 @@
 
 #include <iterator>
 
-#include "HFieldAccessor.h"
 
 namespace {
 
 using PW = HPowerOnPasswordData;
 
 // {encoding, offset, bit, width, default, text, invert, no-shift, order, read-only, transform, parameter}
-const HFieldDesc kPowerOnPasswordDesc[PW::FIELD_COUNT] = {
+const HFieldDesc kPowerOnPasswordDesc[8] = {
     {FIELD_BITS, 708, 0, 1, 1, "", 1, 0, 1, 0, FIELD_XFORM_NONE, 0},   // 0 enabled (bit clear)
     {FIELD_BITS, 709, 0, 8, 14, "", 0, 0, 1, 0, FIELD_XFORM_NONE, 0},  // 1 key 1
     {FIELD_BITS, 710, 0, 8, 14, "", 0, 0, 1, 0, FIELD_XFORM_NONE, 0},  // 2 key 2
@@ -29,12 +28,9 @@ const HComboItem kKeyItems[] = {
 const HComboItemTable kKeyTable = {6, static_cast<int>(std::size(kKeyItems)), "", 0, 0, "", 0};
 const HComboItemTable kEnableTable = {0, 2, "", 0, 0, "", 0};
 
-bool IsField(int nId) { return nId >= 0 && nId < PW::FIELD_COUNT; }
-bool IsComboField(int nId) { return nId >= 0 && nId < PW::COMBO_FIELD_COUNT; }
-
 }  // namespace
 
-HPowerOnPasswordData::HPowerOnPasswordData()
+HPowerOnPasswordData::HPowerOnPasswordData() : HFieldRecord(kPowerOnPasswordDesc)
 {
     InitItemTable();
     SetDefault();
@@ -42,51 +38,22 @@ HPowerOnPasswordData::HPowerOnPasswordData()
 
 HPowerOnPasswordData::~HPowerOnPasswordData() = default;
 
-void HPowerOnPasswordData::SetDefault()
-{
-    const HFieldAccessor acc(kPowerOnPasswordDesc, FIELD_COUNT, nullptr);
-    for (int i = 0; i < FIELD_COUNT; ++i)
-        m_aValue[i] = acc.GetDefault(i);
-}
+void HPowerOnPasswordData::SetDefault() { DefaultValues(HFieldAccessor(m_pTable, FIELD_COUNT, nullptr)); }
 
 void HPowerOnPasswordData::Load(const BYTE* pImage)
 {
-    const HFieldAccessor acc(kPowerOnPasswordDesc, FIELD_COUNT, const_cast<BYTE*>(pImage));
-    for (int i = 0; i < FIELD_COUNT; ++i)
-        m_aValue[i] = acc.GetValue(i);
+    LoadValues(HFieldAccessor(m_pTable, FIELD_COUNT, const_cast<BYTE*>(pImage)));
 }
 
 void HPowerOnPasswordData::Save(BYTE* pImage)
 {
-    HFieldAccessor acc(kPowerOnPasswordDesc, FIELD_COUNT, pImage);
-    for (int i = 0; i < FIELD_COUNT; ++i)
-        acc.SetValue(i, m_aValue[i]);
-}
-
-int HPowerOnPasswordData::GetData(int nId) const { return IsField(nId) ? m_aValue[nId] : -1; }
-
-void HPowerOnPasswordData::SetData(int nId, int nValue)
-{
-    if (IsField(nId))
-        m_aValue[nId] = nValue;
+    HFieldAccessor acc(m_pTable, FIELD_COUNT, pImage);
+    SaveValues(acc);
 }
 
 void HPowerOnPasswordData::InitItemTable()
 {
-    m_apItemTable[ENABLED] = &kEnableTable;
-    m_apItemList[ENABLED] = DummyItems();
-    for (int i = KEY_FIRST; i <= KEY_LAST; ++i) {
-        m_apItemTable[i] = &kKeyTable;
-        m_apItemList[i] = kKeyItems;
-    }
-}
-
-const HComboItemTable* HPowerOnPasswordData::GetItemTable(int nId) const
-{
-    return IsComboField(nId) ? m_apItemTable[nId] : nullptr;
-}
-
-const HComboItem* HPowerOnPasswordData::GetItemList(int nId) const
-{
-    return IsComboField(nId) ? m_apItemList[nId] : nullptr;
+    SetList(ENABLED, &kEnableTable, DummyItems());
+    for (int i = KEY_FIRST; i <= KEY_LAST; ++i)
+        SetList(i, &kKeyTable, kKeyItems);
 }

@@ -1,11 +1,9 @@
 #pragma once
 // The key sequence the radio asks for when it is switched on: whether it is asked for, the six
 // keys, and one more bit of byte 708 that no control shows and that is carried through.
-#include "HComboItemTable.h"
-#include "HDataObject.h"
-#include "HTypes.h"
+#include "HFieldRecord.h"
 
-class HPowerOnPasswordData : public HDataObject {
+class HPowerOnPasswordData : public HFieldRecord<8, 7> {
 public:
     enum Field : int {
         ENABLED = 0,     // byte 708 bit 0, stored inverted
@@ -13,8 +11,7 @@ public:
         KEY_LAST = 6,
         OPTION_BIT = 7,  // byte 708 bit 3
     };
-    static constexpr int FIELD_COUNT = 8;
-    static constexpr int COMBO_FIELD_COUNT = 7;  // fields 0-6 have lists
+    static constexpr int COMBO_FIELD_COUNT = LIST_COUNT;  // fields 0-6 have lists
     static constexpr int KEY_COUNT = 6;
 
     HPowerOnPasswordData();
@@ -25,17 +22,5 @@ public:
     // All 8 fields; the other bits of byte 708 stay as they are.
     void Save(BYTE* pImage);
 
-    // Another id reads -1 and is ignored.
-    int GetData(int nId) const;
-    void SetData(int nId, int nValue);
-
     void InitItemTable() override;
-    // Ids 0-6; null otherwise.
-    const HComboItemTable* GetItemTable(int nId) const;
-    const HComboItem* GetItemList(int nId) const;
-
-private:
-    int m_aValue[FIELD_COUNT] = {};
-    const HComboItemTable* m_apItemTable[COMBO_FIELD_COUNT] = {};
-    const HComboItem* m_apItemList[COMBO_FIELD_COUNT] = {};
 };

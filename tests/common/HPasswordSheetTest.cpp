@@ -12,13 +12,13 @@
 #include <string>
 
 #include "HCommonDialogTestKit.h"
+#include "HCommonSheets.h"
 #include "HFormTestSupport.h"
 #include "HDialogStatusBar.h"
 #include "HFormatEdit.h"
 #include "HItemCombo.h"
 #include "HPassPowerOnPage.h"
 #include "HPassProgrammingPage.h"
-#include "HPropertySheet.h"
 #include "HStringTable.h"
 #include "HTestMessages.h"
 
@@ -78,25 +78,22 @@ QStringList ListTexts(HControlHost& host, int nId)
     return list;
 }
 
+// The sheet as the user runs it: acts, then OK or Cancel.
 struct PasswordSheet {
-    explicit PasswordSheet(Image& im) : powerOn(im.data(), &sheet), programming(im.data(), &sheet)
-    {
-        sheet.AddPage(&powerOn);
-        sheet.AddPage(&programming);
-    }
-    HPropertySheet sheet{QStringLiteral("Password")};
-    HPassPowerOnPage powerOn;
-    HPassProgrammingPage programming;
+    explicit PasswordSheet(Image& im) : sheet(im.data()), powerOn(sheet.First()), programming(sheet.Second()) {}
+    HPasswordSheet sheet;
+    HPassPowerOnPage& powerOn;
+    HPassProgrammingPage& programming;
 
-    void OpenProgramming() { sheet.findChild<QTabWidget*>()->setCurrentIndex(1); }
+    void OpenProgramming() { sheet.Sheet().findChild<QTabWidget*>()->setCurrentIndex(1); }
     int Run(const std::function<void()>& user, bool bOk = true)
     {
-        return RunModal(sheet, [&, bOk] {
+        return RunModal(sheet.Sheet(), [&, bOk] {
             user();
             if (bOk)
-                sheet.GetOkButton()->click();
+                sheet.Sheet().GetOkButton()->click();
             else
-                sheet.GetCancelButton()->click();
+                sheet.Sheet().GetCancelButton()->click();
         });
     }
 };
@@ -326,7 +323,7 @@ TEST(HPasswordSheet, CancelWritesNothingAndAnUnvisitedProgrammingPageWritesNothi
         const int nResult = s.Run(
             [&] {
                 QCoreApplication::processEvents();
-                nFirstPrompt = s.sheet.GetStatusBar()->GetCurrentId();
+                nFirstPrompt = s.sheet.Sheet().GetStatusBar()->GetCurrentId();
                 Pick(s.powerOn, IDC_ENABLE, 0);
                 s.OpenProgramming();
                 Pick(s.programming, IDC_PROG_ENABLE, 1);
