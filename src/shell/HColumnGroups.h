@@ -48,6 +48,7 @@ constexpr int COL_VOTE = 12;
 constexpr int COL_ENCR = 16;
 constexpr int COL_SIG_TYPE = 18;
 constexpr int COL_SIG_NO = 19;
+constexpr int COL_ARTS = 23;
 constexpr int COL_EXT_MIC = 25;
 constexpr int COL_ANI_MONITOR = 26;
 

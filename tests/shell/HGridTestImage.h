@@ -1,6 +1,6 @@
 #pragma once
 // Radios for the grid tests: an image with the identity, hardware, option unit and groups the
-// main view looks at, its channels tagged "CH-nnn" by their number, and the program-wide values
+// main view looks at, its channels tagged "CHAN-nnn" by their number, and the program-wide values
 // the view sets kept as a test found them.
 #include <QString>
 #include <algorithm>
@@ -50,6 +50,8 @@ struct HRadio {
     std::array<int, 8> aCounts = {10, 20, 30, 5, 0, 0, 0, 0};
     unsigned nVoteGroups = 0;     // bit g: group g is a vote group
     unsigned nUnusedChannels = 0; // bit n (n < 32): channel n is not in use
+    bool bAusCbGroupOff = false;  // the AUS CB group switched off
+    BYTE nByte2 = 0;
 };
 
 inline HRadio AusCbRadio()
@@ -61,12 +63,13 @@ inline HRadio AusCbRadio()
     return radio;
 }
 
-// The group's channels are tagged "CH-nnn" with their number.
+// The group's channels are tagged "CHAN-nnn" with their number.
 inline Image MakeImage(const HRadio& r)
 {
     Image image(MEMORY_IMAGE_SIZE, 0);
     image[0] = static_cast<BYTE>(r.nFirmwareBcd >> 8);
     image[1] = static_cast<BYTE>(r.nFirmwareBcd & 0xFF);
+    image[2] = r.nByte2;
     image[3] = static_cast<BYTE>(r.nRegion);
     image[741] = static_cast<BYTE>(r.nCustomize);
     int a = 0, b = 0, c = 0;
@@ -74,6 +77,9 @@ inline Image MakeImage(const HRadio& r)
     image[33] = static_cast<BYTE>((r.nBand << 5) | (r.nProductType << 3) | (r.nProductType > 1 ? r.nDisplay : 0));
     image[34] = static_cast<BYTE>((b << 5) | (r.nProductType > 1 ? 0 : (r.nDisplay << 3)) | a);
     image[42] = static_cast<BYTE>(c);
+    // Groups without VTS and scan (flags stored inverted), so that a vote flag makes a vote group.
+    image[148] = 0xFF;
+    image[156] = 0xFF;
     image[746] = static_cast<BYTE>(~r.nVoteGroups);
     // Serial number "12345678".
     image[506] = 0x12;
@@ -88,11 +94,13 @@ inline Image MakeImage(const HRadio& r)
         channels.SetGroupText(g, GROUP_TAG, QString::asprintf("GROUP-%02d", g + 1));
     }
     for (int n = 0; n < HChannels::CHANNEL_MAX; ++n) {
-        channels.SetChannelText(n, CH_TAG, QString::asprintf("CH-%03d", n + 1));
+        channels.SetChannelText(n, CH_TAG, QString::asprintf("CHAN-%03d", n + 1));
         channels.SetChannelData(n, CH_IN_USE, (n < 32 && (r.nUnusedChannels >> n) & 1) ? 0 : 1);
         channels.SetChannelData(n, CH_RX_FREQUENCY, 146000000 + 12500 * n);
         channels.SetChannelData(n, CH_TX_FREQUENCY, 146600000 + 12500 * n);
     }
+    if (r.bAusCbGroupOff)
+        g_bAusCbGroupEnable = FALSE;
     channels.Save(image.data());
     return image;
 }
