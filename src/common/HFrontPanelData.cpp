@@ -4,7 +4,7 @@
 
 namespace {
 
-const HFieldDesc kFrontPanelTable[HFrontPanelData::FIELD_COUNT] = {
+const HFieldDesc kFrontPanelTable[6] = {
     {FIELD_BITS, 675, 5, 1, 0, "", 1, 0, 1, 0, 0, 0},  // 0 set mode
     {FIELD_BITS, 669, 3, 1, 0, "", 0, 0, 1, 0, 0, 0},  // 1 rotary switch mode
     {FIELD_BITS, 44, 4, 1, 1, "", 0, 0, 1, 0, 0, 0},   // 2 key lock
@@ -28,7 +28,7 @@ const HComboItemTable kPanelLed = {6, 16, "None", 0, 0, "", 0};
 
 }  // namespace
 
-HFrontPanelData::HFrontPanelData()
+HFrontPanelData::HFrontPanelData() : HFieldRecord(kFrontPanelTable)
 {
     InitItemTable();
     SetDefault();
@@ -36,18 +36,11 @@ HFrontPanelData::HFrontPanelData()
 
 HFrontPanelData::~HFrontPanelData() = default;
 
-void HFrontPanelData::SetDefault()
-{
-    const HFieldAccessor acc(kFrontPanelTable, FIELD_COUNT, nullptr);
-    for (int i = 0; i < FIELD_COUNT; ++i)
-        m_aValues[static_cast<std::size_t>(i)] = acc.GetDefault(i);
-}
+void HFrontPanelData::SetDefault() { DefaultValues(HFieldAccessor(m_pTable, FIELD_COUNT, nullptr)); }
 
 void HFrontPanelData::Load(const BYTE* pImage)
 {
-    const HFieldAccessor acc(kFrontPanelTable, FIELD_COUNT, const_cast<BYTE*>(pImage));
-    for (int i = 0; i < FIELD_COUNT; ++i)
-        m_aValues[static_cast<std::size_t>(i)] = acc.GetValue(i);
+    LoadValues(HFieldAccessor(m_pTable, FIELD_COUNT, const_cast<BYTE*>(pImage)));
     // The radio always runs with the PTT lock on.
     if (m_aValues[KEY_LOCK] == 0)
         m_aValues[KEY_LOCK] = 1;
@@ -55,34 +48,16 @@ void HFrontPanelData::Load(const BYTE* pImage)
 
 void HFrontPanelData::Save(BYTE* pImage)
 {
-    HFieldAccessor acc(kFrontPanelTable, FIELD_COUNT, pImage);
-    for (int i = 0; i < FIELD_COUNT; ++i)
-        acc.SetValue(i, m_aValues[static_cast<std::size_t>(i)]);
-}
-
-int HFrontPanelData::GetData(int nId) const
-{
-    return nId >= 0 && nId < FIELD_COUNT ? m_aValues[static_cast<std::size_t>(nId)] : -1;
-}
-
-void HFrontPanelData::SetData(int nId, int nValue)
-{
-    if (nId >= 0 && nId < FIELD_COUNT)
-        m_aValues[static_cast<std::size_t>(nId)] = nValue;
+    HFieldAccessor acc(m_pTable, FIELD_COUNT, pImage);
+    SaveValues(acc);
 }
 
 void HFrontPanelData::InitItemTable()
 {
-    m_apItemTable = {&kDisableEnable, &kRotary, &kOffOn, &kHold, &kPanelLed, &kPanelLed};
-    m_apItemList = {DummyItems(), kRotaryItems, DummyItems(), kHoldItems, kPanelLedItems, kPanelLedItems};
-}
-
-const HComboItemTable* HFrontPanelData::GetItemTable(int nId) const
-{
-    return nId >= 0 && nId < FIELD_COUNT ? m_apItemTable[static_cast<std::size_t>(nId)] : nullptr;
-}
-
-const HComboItem* HFrontPanelData::GetItemList(int nId) const
-{
-    return nId >= 0 && nId < FIELD_COUNT ? m_apItemList[static_cast<std::size_t>(nId)] : nullptr;
+    SetList(SET_MODE, &kDisableEnable, DummyItems());
+    SetList(ROTARY_MODE, &kRotary, kRotaryItems);
+    SetList(KEY_LOCK, &kOffOn, DummyItems());
+    SetList(KEY_HOLD_TIME, &kHold, kHoldItems);
+    SetList(PANEL_LED_A, &kPanelLed, kPanelLedItems);
+    SetList(PANEL_LED_B, &kPanelLed, kPanelLedItems);
 }
