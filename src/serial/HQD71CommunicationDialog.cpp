@@ -59,8 +59,8 @@ constexpr int kDestroyPauseMs = 100;
 }  // namespace
 
 const HQD71CommunicationDialog::HEventEntry HQD71CommunicationDialog::s_aEventTable[EVENT_COUNT] = {
-    {EVENT_UPLOAD, "UploadEvent", nullptr},
-    {EVENT_DOWNLOAD, "DownloadEvent", nullptr},
+    {EVENT_UPLOAD, "UploadEvent", &HQD71CommunicationDialog::UploadEvent},
+    {EVENT_DOWNLOAD, "DownloadEvent", &HQD71CommunicationDialog::DownloadEvent},
     {EVENT_ALIGN_START, "AlignStartEvent", nullptr},
     {EVENT_ALIGN_START_FAIL, "AlignStartFailEvent", nullptr},
     {EVENT_ALIGN_END, "AlignEndEvent", nullptr},

@@ -137,6 +137,10 @@ protected:
     void ResetProgress();
     void SetProgressRange(int nPages);
 
+    // The transfer events (HUploadEvent.cpp, HDownloadEvent.cpp).
+    int UploadEvent(HComRequest* pRequest);
+    int DownloadEvent(HComRequest* pRequest);
+
 private:
     struct HEventEntry {
         int nEvent;
