@@ -42,9 +42,9 @@ void PutSplit(Image& image, std::uint32_t nHz)
 
 // Groups 1 and 2 of 10 channels each, every channel of them in use but channel 13 (12 as
 // stored); the power-on channel is channel 14 (group 2, third channel) with "Channel".
-Image MiscImage(int nFirmware)
+Image MiscImage(int nFirmware, int nRegion = 0)
 {
-    Image image = MakeImage(nFirmware);
+    Image image = MakeImage(nFirmware, nRegion);
     SetBits(image, 34, 3, 1, 1);   // LCD mobile: 128 channels in 8 groups
     SetBits(image, 33, 3, 2, 0);
     HChannels channels;
@@ -157,6 +157,33 @@ TEST(HMiscDialog, PowerOnChannelIsTakenOnlyWhenItIsInUse)
             EXPECT_EQ(strGroup.toStdString(), c.pszGroupShown) << c.pszName;
         }
         EXPECT_EQ(Differences(image, want), "") << c.pszName;
+    }
+}
+
+TEST(HMiscDialog, AusCbModelNamesItsGroupAndRefusesItsFixedChannels)
+{
+    struct Case {
+        const char* pszTyped;
+        const char* pszChannelShown;
+        const char* pszGroupShown;
+    };
+    const Case aCases[] = {
+        {"8", "8", "AUS CB"},
+        {"9", "14", "Group 1"},    // channels 8, 9 and 42 of the AUS CB group are refused
+        {"10", "14", "Group 1"},
+        {"11", "11", "Group 1"},
+        {"12", "12", "Group 1"},
+    };
+    for (const Case& c : aCases) {
+        GlobalsScope globals;
+        Image image = MiscImage(150, 10);
+        HMiscDialog dlg(image.data());
+        dlg.Create();
+        EXPECT_EQ(dlg.GetControlText(IDC_GROUP), "Group 1") << c.pszTyped;
+        Type(dlg, IDC_CHANNEL, c.pszTyped);
+        QTest::keyClick(dlg.GetEdit(IDC_CHANNEL), Qt::Key_Return);
+        EXPECT_EQ(dlg.GetControlText(IDC_CHANNEL).toStdString(), c.pszChannelShown) << c.pszTyped;
+        EXPECT_EQ(dlg.GetControlText(IDC_GROUP).toStdString(), c.pszGroupShown) << c.pszTyped;
     }
 }
 
