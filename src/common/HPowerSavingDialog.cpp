@@ -1,12 +1,12 @@
 #include "HPowerSavingDialog.h"
 
-#include <QLineEdit>
 #include <algorithm>
 #include <iterator>
 
 #include "HFormatEdit.h"
 #include "HGlobals.h"
 #include "HItemCombo.h"
+#include "HTypeCapitals.h"
 
 namespace {
 
@@ -99,19 +99,6 @@ const int kHandheldCombos[] = {IDC_APO, IDC_RX_SAVE, IDC_LAMP, IDC_RX_LAMP, IDC_
 bool IsHandheldCombo(int nId) { return std::find(std::begin(kHandheldCombos), std::end(kHandheldCombos), nId) != std::end(kHandheldCombos); }
 
 constexpr int kLabelOffset = HPowerSavingDialog::IDC_COMBO_LABEL_FIRST - HPowerSavingDialog::IDC_COMBO_FIRST;
-
-// The radio has capitals only: typed and pasted letters become capitals as they come.
-void TypeCapitals(QLineEdit* p)
-{
-    QObject::connect(p, &QLineEdit::textEdited, p, [p](const QString& s) {
-        if (s == s.toUpper())
-            return;
-        const int nCursor = p->cursorPosition();
-        p->setText(s.toUpper());
-        p->setCursorPosition(nCursor);
-        p->setModified(true);
-    });
-}
 
 }  // namespace
 
