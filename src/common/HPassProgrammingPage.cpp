@@ -5,6 +5,7 @@
 #include "HCommonFunc.h"
 #include "HFormatEdit.h"
 #include "HItemCombo.h"
+#include "HTypeCapitals.h"
 
 namespace {
 
@@ -81,16 +82,7 @@ BOOL HPassProgrammingPage::InitEdit()
 {
     HFormatEdit* pEdit = GetEdit(IDC_PASSWORD);
     pEdit->SetFormat(kPasswordFormat);
-    // Letters are shown as the radio keeps them: upper case.
-    QObject::connect(pEdit, &QLineEdit::textEdited, pEdit, [pEdit](const QString& strText) {
-        const QString strUpper = strText.toUpper();
-        if (strUpper == strText)
-            return;
-        const int nPos = pEdit->cursorPosition();
-        pEdit->setText(strUpper);
-        pEdit->setCursorPosition(nPos);
-        pEdit->setModified(true);
-    });
+    TypeCapitals(pEdit);
     return TRUE;
 }
 
