@@ -24,8 +24,14 @@ public:
     }
 
     // Ids 0 to NLists - 1; null otherwise.
-    const HComboItemTable* GetItemTable(int nId) const { return IsList(nId) ? m_apItemTable[static_cast<std::size_t>(nId)] : nullptr; }
-    const HComboItem* GetItemList(int nId) const { return IsList(nId) ? m_apItemList[static_cast<std::size_t>(nId)] : nullptr; }
+    const HComboItemTable* GetItemTable(int nId) const
+    {
+        return IsList(nId) ? m_apItemTable[static_cast<std::size_t>(nId)] : nullptr;
+    }
+    const HComboItem* GetItemList(int nId) const
+    {
+        return IsList(nId) ? m_apItemList[static_cast<std::size_t>(nId)] : nullptr;
+    }
 
 protected:
     explicit HFieldRecord(const HFieldDesc* pTable) : m_pTable(pTable) {}

@@ -96,7 +96,10 @@ const int kReportIndices[HPowerSavingDialog::REPORT_COUNT] = {2, 0, 1, 2, 3, 4, 
 // The power-saving combos only a handheld has.
 const int kHandheldCombos[] = {IDC_APO, IDC_RX_SAVE, IDC_LAMP, IDC_RX_LAMP, IDC_SYSTEM_SAVE};
 
-bool IsHandheldCombo(int nId) { return std::find(std::begin(kHandheldCombos), std::end(kHandheldCombos), nId) != std::end(kHandheldCombos); }
+bool IsHandheldCombo(int nId)
+{
+    return std::find(std::begin(kHandheldCombos), std::end(kHandheldCombos), nId) != std::end(kHandheldCombos);
+}
 
 constexpr int kLabelOffset = HPowerSavingDialog::IDC_COMBO_LABEL_FIRST - HPowerSavingDialog::IDC_COMBO_FIRST;
 

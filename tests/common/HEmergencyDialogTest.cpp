@@ -12,6 +12,7 @@
 #include "HFormTestSupport.h"
 #include "HFormatEdit.h"
 #include "HGroupChannelTestImage.h"
+#include "HStringTable.h"
 
 namespace {
 
@@ -370,4 +371,21 @@ TEST(HEmergencyData, CodeLengthDefaultsAndTheModeFold)
     EXPECT_EQ(old.GetItemTable(0)->nCount, 2);
     old.Load(image.data());
     EXPECT_EQ(old.GetData(HEmergencyData::CHANNEL_MODE), 0);
+}
+
+TEST(HEmergencyDialog, EveryValueControlShowsItsPrompt)
+{
+    GlobalsScope globals;
+    Image image = EmergencyRadio(209, 0, 0x80, 0, 0, 0x10);
+    HEmergencyDialog dlg(image.data());
+    dlg.Create();
+    for (int nId = 2330; nId <= 2348; ++nId) {
+        if (nId == 2340 || nId == IDC_GROUP)  // the hidden MIC combo; the group is shown only
+            continue;
+        SendFocusIn(dlg.GetControl(nId));
+        EXPECT_EQ(dlg.GetCurrentPromptId(), static_cast<UINT>(nId));
+        const QString strKeys = LoadStringById(static_cast<UINT>(nId)).section(QLatin1Char('\n'), 1);
+        EXPECT_EQ(strKeys, nId < IDC_CHANNEL ? "<SELECT>" : "<ENTER>") << nId;
+    }
+    EXPECT_EQ(LoadStringById(2348), "DTMF Emergency Code 15 Digits (0 - 9/A - D/*/#)\n<ENTER>");
 }

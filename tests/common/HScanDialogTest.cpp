@@ -11,6 +11,7 @@
 #include "HFormTestSupport.h"
 #include "HGlobals.h"
 #include "HScanDialog.h"
+#include "HStringTable.h"
 
 namespace {
 
@@ -210,4 +211,17 @@ TEST(HScanData, LoadReadsTheScanListAsUserAndDefaultsFollowTheTable)
     want[675] = 0x0C;
     want[47] = 0x20;
     EXPECT_EQ(Differences(image, want), "");
+}
+
+TEST(HScanDialog, EveryComboShowsItsPrompt)
+{
+    GlobalsScope globals;
+    Image image = MakeRadio(Radio());
+    HScanDialog dlg(image.data());
+    dlg.Create();
+    for (int nId = IDC_DUAL_WATCH; nId <= IDC_SCAN_DISPLAY; ++nId) {
+        SendFocusIn(dlg.GetControl(nId));
+        EXPECT_EQ(dlg.GetCurrentPromptId(), static_cast<UINT>(nId));
+        EXPECT_EQ(LoadStringById(static_cast<UINT>(nId)).section(QLatin1Char('\n'), 1), "<SELECT>") << nId;
+    }
 }
