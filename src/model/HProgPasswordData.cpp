@@ -35,7 +35,14 @@ QString HProgPasswordData::GetDefaultPassword()
     const QString strPassword = HProfile::GetProfileString(QString::fromLatin1(kSection),
                                                            QString::fromLatin1(DEFAULT_PASSWORD_KEY),
                                                            QString::fromLatin1(kFactoryPassword));
-    return strPassword.left(PASSWORD_LENGTH);
+    // The radio stores six characters of 0-9, A-D, * and #; a setting it could not store is
+    // not put into an enabled protection.
+    const QString strUpper = strPassword.left(PASSWORD_LENGTH).toUpper();
+    static const QString kAlphabet = QStringLiteral("0123456789ABCD*#");
+    bool bStorable = strUpper.size() == PASSWORD_LENGTH;
+    for (const QChar ch : strUpper)
+        bStorable = bStorable && kAlphabet.contains(ch);
+    return bStorable ? strUpper : QString::fromLatin1(kFactoryPassword);
 }
 
 void HProgPasswordData::SetDefault()

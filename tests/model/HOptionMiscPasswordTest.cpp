@@ -341,6 +341,16 @@ TEST_F(SettingsRecords, StartingPasswordComesFromTheSettingsFile)
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(image[715 + i], kStored[i]) << i;
     EXPECT_EQ(image[708], 0xFF);
+
+    // A setting the radio could not store falls back to the delivered password.
+    for (const char* pszBad : {"12X4AB", "12", "ab cd!"}) {
+        HProfile::WritePrivateProfileString(QStringLiteral("Initialize"), QString::fromLatin1(HProgPasswordData::DEFAULT_PASSWORD_KEY),
+                                            QString::fromLatin1(pszBad), strIni);
+        EXPECT_EQ(HProgPasswordData().GetText(0), QStringLiteral("7C29#5")) << pszBad;
+    }
+    HProfile::WritePrivateProfileString(QStringLiteral("Initialize"), QString::fromLatin1(HProgPasswordData::DEFAULT_PASSWORD_KEY),
+                                        QStringLiteral("12ab*#"), strIni);
+    EXPECT_EQ(HProgPasswordData().GetText(0), QStringLiteral("12AB*#"));
 }
 
 } // namespace
