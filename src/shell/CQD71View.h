@@ -1,11 +1,17 @@
 #pragma once
-// The main view: the decoded copy of the image that the main window shows. It reloads from the
-// document's image on WM_LOADDATA and commits its channels into the image on WM_SAVEDATA, so
-// every command that works on the whole image sees what the user edited. The records are
-// plain members, so a view needs no window and no image until it is first updated.
+// The main view: the header of the loaded image, the group selector and the channel grid, one
+// row per channel of the group shown. It keeps its own decoded copy of the image's channels and
+// records: it reloads them from the document's image on WM_LOADDATA and commits its channels
+// into the image on WM_SAVEDATA, so every command that works on the whole image sees what the
+// user edited. The records are plain members, so a view needs no image until it is first
+// updated, and its column texts need no window at all.
+#include <QString>
 #include <QWidget>
 
+#include "HChannelCellText.h"
 #include "HChannels.h"
+#include "HColumnGroups.h"
+#include "HDialogTemplate.h"
 #include "HHardwareData.h"
 #include "HMarketingData.h"
 #include "HMiscData.h"
@@ -13,10 +19,39 @@
 #include "HTypes.h"
 
 class HMainWindowLinks;
+class HQdFlexgrid;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPainter;
+class QPrinter;
+struct HPrintInfo;
+class HReportPrinter;
 
 class CQD71View : public QWidget {
     Q_OBJECT
 public:
+    // Form 101 and its controls.
+    static constexpr UINT IDD = 101;
+    static constexpr int IDC_HEADER_BOX = 1011;
+    static constexpr int IDC_GRID = 1012;
+    static constexpr int IDC_LABEL_FIRST = 1100;  // 1100-1105
+    static constexpr int IDC_VALUE_FIRST = 1110;  // 1110-1115
+    static constexpr int IDC_GROUP_TAG = 1120;
+    static constexpr int IDC_CHANNELS_LEFT = 1121;
+    static constexpr int IDC_CHANNELS_FRAME = 1122;
+    static constexpr int IDC_GROUP_COMBO = 7729;
+    static constexpr int IDC_GROUP_COMBO_SPARE = 7730;
+    static constexpr int HEADER_COUNT = 6;
+    // The grid's help context: the form number in bits 16-30, the grid's id below, bit 31 set.
+    static constexpr DWORD GRID_HELP_CONTEXT = 0x806503F4;
+    static constexpr int HEADER_ROWS = 2;
+    static constexpr int COLUMN_COUNT = HColumnGroups::COLUMN_COUNT;
+    static constexpr DWORD COLOR_AUS_CB_LOCKED = 0xFFFFD2;
+    static constexpr DWORD COLOR_WHITE = 0xFFFFFF;
+    static constexpr DWORD COLOR_NOT_IN_USE = 0xDCDCDC;
+    static constexpr UINT ID_AUTO_VOTE = HColumnGroups::FIRST_ITEM_COMMAND + HColumnGroups::GROUP_AUTO_VOTE;
+
     explicit CQD71View(QWidget* pParent = nullptr);
     ~CQD71View() override;
 
@@ -33,7 +68,11 @@ public:
     // ---- What others ask of the view ----
     void SetTagColumnRequest(int nRequest) { m_bTagColumnRequest = nRequest; }
     int GetTagColumnRequest() const { return m_bTagColumnRequest; }
-    int GetSelectedGroup() const { return m_nCurrentGroup; }
+    // Item data of the group combo's selection; -1 when nothing is selected.
+    int GetSelectedGroup() const;
+    int GetCurrentGroup() const { return m_nCurrentGroup; }
+    // Absolute index of the channel in the grid's current row.
+    int GetCurrentChannel() const { return m_nCurrentChannel; }
     // Loads the records from any image without touching the window (the reports use it).
     void LoadImageData(const BYTE* pImage);
     BYTE* GetMainMemory() const { return m_pMainMemory; }
@@ -44,19 +83,98 @@ public:
     const HHardwareData& GetHardware() const { return m_hardware; }
     const HOptionData& GetOption() const { return m_option; }
     const HMiscData& GetMisc() const { return m_misc; }
+    // The column texts of the channels as the grid shows them (for the group shown).
+    HChannelCellText GetCellText() const;
+    const QString& GetDecimal() const { return m_strDecimal; }
+    HQdFlexgrid& GetGrid() const { return *m_pGrid; }
+    QComboBox* GetGroupCombo() const { return m_pGroupCombo; }
+    QLabel* GetHeaderValue(int i) const;
+    QLabel* GetStatic(int nId) const;
+
+    // ---- The grid ----
+    void RefreshView();
+    // Paints one column of a row from the channel store.
+    void SetCell(int nRow, int nCol, int nChannel);
+    // All columns of the row, then its colours.
+    void SetRowData(int nRow, int nChannel);
+    // Text colour by whether the channel is in use, and the check pictures that depend on it.
+    void SetRowColor(int nRow, int nChannel);
+    // Repaints what a change of one column affects.
+    void UpdateCell(int nRow, int nCol, int nChannel);
+    // The group shown is the AUS CB group.
+    BOOL IsAusCbGroup() const;
+
+    // ---- Column groups ----
+    void ShowColumnGroups();
+    int SetColumnGroup(int nGroup, int nOldVisible);
+    void AdjustColumns();
+    // The Item menu's group entries (32821 + group).
+    void OnItem(UINT nId);
+    BOOL IsItemEnabled(UINT nId) const;
+    BOOL IsItemChecked(UINT nId) const;
+    HColumnModel GetColumnModel() const;
+
+    // ---- Reports ----
+    // Export and print are offered once the reports are built in.
+    static BOOL CanExportCsv();
+    static BOOL CanPrint();
+    void OnExportCsv();
+    void OnFilePrint();
+    void OnFilePrintPreview();
+
+    void OnSelChangeGroup();
+    void LayoutControls(int cx, int cy);
 
 protected:
     bool event(QEvent* pEvent) override;
+    void resizeEvent(QResizeEvent* pEvent) override;
 
 private:
+    void CreateControls();
+    void RemoveAutoVoteMenuItem();
+    void CheckCurrentGroup();
+    void SetGridRows();
+    void SetHeaderText();
+    void InitGroupCombo();
+    void InitComboLists();
+    void SetComboList(int nCol);
+    void SetGridData();
+    void LoadGridWidth();
+    void SetCheckCell(int nRow, int nCol, int nChannel, BOOL bSet);
+    void SetCellScan(int nRow, int nChannel);
+    void SetCellVote(int nRow, int nChannel);
+    int DataRowCount() const;
+    void OnAfterUserResizeGrid();
+    void OnRowColChangeGrid();
+    void OnBeforeEditGrid(int nRow, int nCol, bool* pCancel);
+    void SetStaticText(int nId, const QString& strText);
+    void SendIdlePrompt();
+    // Print steps, once the reports are built in.
+    void OnPreparePrinting();
+    void OnBeginPrinting(QPainter* pDC, HPrintInfo* pInfo);
+    void OnPrint(QPainter* pDC, HPrintInfo* pInfo);
+    void OnEndPrinting();
+    void OnEndPrintPreview();
+    void PrintJob(QPrinter* pPrinter);
+
+    HQdFlexgrid* m_pGrid = nullptr;     // owned by the view's widget tree
     HChannels m_channels;
     int m_nCurrentChannel = 0;
     int m_nCurrentGroup = 0;
     BYTE* m_pMainMemory = nullptr;
     HMarketingData m_marketing;
+    QLabel* m_stLabel[HEADER_COUNT] = {};
+    QLabel* m_stValue[HEADER_COUNT] = {};
+    QLabel* m_stChannels[2] = {};
+    QGroupBox* m_grpHeader = nullptr;
+    QComboBox* m_pGroupCombo = nullptr;
+    QComboBox* m_pGroupComboSpare = nullptr;
     HHardwareData m_hardware;
     HOptionData m_option;
     HMiscData m_misc;
+    HReportPrinter* m_pReportPrinter = nullptr;
     int m_bTagColumnRequest = 0;
+    QString m_strDecimal;               // decimal separator of the user's locale
     HMainWindowLinks* m_pFrame = nullptr;
+    HControlMap m_controls;
 };
