@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <set>
@@ -11,7 +13,9 @@
 #include "CQD71View.h"
 #include "HGridTestImage.h"
 #include "HMainWindowLinks.h"
+#include "CMainFrame.h"
 #include "HProfile.h"
+#include "HShellTestSupport.h"
 #include "HQdFlexgrid.h"
 #include "HTempDir.h"
 #include "HViewMessages.h"
@@ -464,4 +468,42 @@ TEST_F(CQD71ViewGridTest, LayoutFollowsTheWindow)
     view.resize(1000, grid.top() + 20);
     QTest::qWait(10);
     EXPECT_EQ(Grid().geometry().height(), 80);
+}
+
+namespace {
+
+// Whether the action is anywhere in the menu or its submenus.
+bool MenuHolds(const QMenu* pMenu, const QAction* pAction)
+{
+    for (QAction* p : pMenu->actions())
+        if (p == pAction || (p->menu() && MenuHolds(p->menu(), pAction)))
+            return true;
+    return false;
+}
+
+class CQD71ViewInFrameTest : public HShellTest {};
+
+}  // namespace
+
+TEST_F(CQD71ViewInFrameTest, FirstShowingDropsTheAutoVoteEntryAndFillsTheGrid)
+{
+    AddDefaultFiles();
+    ASSERT_TRUE(StartApp());
+    const QList<QAction*> topLevel = Frame()->menuBar()->actions();
+    ASSERT_GE(topLevel.size(), 3);
+    const QMenu* pView = topLevel[2]->menu();
+    ASSERT_NE(pView, nullptr);
+    EXPECT_FALSE(MenuHolds(pView, Frame()->GetAction(CQD71View::ID_AUTO_VOTE)));
+    EXPECT_TRUE(MenuHolds(pView, Frame()->GetAction(CQD71View::ID_AUTO_VOTE + 1)));
+    EXPECT_TRUE(MenuHolds(pView, Frame()->GetAction(CQD71View::ID_AUTO_VOTE - 1)));
+
+    // The view shows the image the program started with, and a second first showing finds nothing
+    // more to drop.
+    CQD71View* pGridView = Frame()->GetView();
+    const int nGroup = pGridView->GetCurrentGroup();
+    EXPECT_EQ(pGridView->GetGrid().GetRows(), 2 + pGridView->GetChannels().GetGroupChannelCount(nGroup));
+    pGridView->OnInitialUpdate(Frame());
+    EXPECT_TRUE(MenuHolds(pView, Frame()->GetAction(CQD71View::ID_AUTO_VOTE + 1)));
+    EXPECT_EQ(pGridView->GetCurrentChannel(), pGridView->GetChannels().GetGroupStartChannel(nGroup));
+    EndApp();
 }
