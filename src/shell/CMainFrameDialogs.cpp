@@ -2,11 +2,31 @@
 
 #include "CMainFrame.h"
 #include "CQD71View.h"
+#include "HCommonSheets.h"
+#include "HDirectChDialog.h"
+#include "HEmergencyDialog.h"
+#include "HFrontPanelDialog.h"
 #include "HHardwareDialog.h"
+#include "HKeyFuncDialog.h"
 #include "HMainMenu.h"
+#include "HOptionDialog.h"
+#include "HPowerSavingDialog.h"
+#include "HScanDialog.h"
 #include "HSignallingTypeDialog.h"
+#include "HVoteMenuDialog.h"
 
 namespace {
+
+// A settings dialog or sheet with no steps of its own after OK: it stores its records, the
+// frame marks the image modified and reloads the view.
+template <class Dialog>
+HDialogRun RunPlainDialog(CMainFrame& /*frame*/, BYTE* pMainMemory)
+{
+    Dialog dialog(pMainMemory);
+    HDialogRun run;
+    run.nResult = dialog.DoModal();
+    return run;
+}
 
 // Common > Hardware. A new band, product or display type has already replaced the image with
 // a new one, which does not count as a change of the user's; the channels then follow the new
@@ -43,6 +63,16 @@ HDialogRun RunSignallingTypeDialog(CMainFrame& frame, BYTE* pMainMemory)
 
 const HMenuDialogRow kRows[] = {
     {ID_COMMON_HARDWARE, RunHardwareDialog},
+    {ID_COMMON_OPTION, RunPlainDialog<HOptionDialog>},
+    {ID_COMMON_SCANNING, RunPlainDialog<HScanDialog>},
+    {ID_COMMON_POWER_SAVING, RunPlainDialog<HPowerSavingDialog>},
+    {ID_COMMON_FRONT_PANEL, RunPlainDialog<HFrontPanelDialog>},
+    {ID_COMMON_KEY_FUNCTION, RunPlainDialog<HKeyFuncDialog>},
+    {ID_COMMON_EMERGENCY, RunPlainDialog<HEmergencyDialog>},
+    {ID_COMMON_PASSWORD, RunPlainDialog<HPasswordSheet>},
+    {ID_COMMON_DSUB15, RunPlainDialog<HDsubSheet>},
+    {ID_COMMON_DIRECT_CH, RunPlainDialog<HDirectChDialog>},
+    {ID_COMMON_VOTE_MENU, RunPlainDialog<HVoteMenuDialog>},
     {ID_SIGNALLING_TYPE, RunSignallingTypeDialog},
 };
 

@@ -7,6 +7,14 @@
 #include <iterator>
 
 #include "HChannels.h"
+#include "HCommonSheets.h"
+#include "HDirectChDialog.h"
+#include "HEmergencyDialog.h"
+#include "HFrontPanelDialog.h"
+#include "HKeyFuncDialog.h"
+#include "HOptionDialog.h"
+#include "HPowerSavingDialog.h"
+#include "HScanDialog.h"
 #include "HDialog.h"
 #include "HHardwareData.h"
 #include "HHardwareDialog.h"
@@ -106,9 +114,9 @@ TEST_F(CMainFrameTest, ASettingsCommandCommitsTheViewRunsTheDialogAndMarksTheIma
         bool bViewReloaded;
     };
     const Case cases[] = {
-        {"Common, OK", ID_COMMON_OPTION, true, FALSE, TRUE, true},
-        {"Common, Cancel", ID_COMMON_OPTION, false, FALSE, FALSE, true},
-        {"Common, Cancel, modified before", ID_COMMON_OPTION, false, TRUE, TRUE, true},
+        {"Common, OK", ID_COMMON_MISC, true, FALSE, TRUE, true},
+        {"Common, Cancel", ID_COMMON_MISC, false, FALSE, FALSE, true},
+        {"Common, Cancel, modified before", ID_COMMON_MISC, false, TRUE, TRUE, true},
         {"Signalling, OK", 32793, true, FALSE, TRUE, true},
         {"Signalling, Cancel", 32793, false, FALSE, FALSE, false},
         {"Signalling, Cancel, modified before", 32793, false, TRUE, TRUE, false},
@@ -424,7 +432,7 @@ TEST_F(CMainFrameTest, CommandsNotBuiltYetAreGreyAndTheirKeysDoNothing)
     Start();
     const UINT aIds[] = {ID_FILE_PRINT, ID_EXPORT_CSV, ID_FILE_PRINT_PREVIEW, ID_EDIT_COPY, ID_EDIT_PASTE,
                          ID_UPLOAD, ID_DOWNLOAD, ID_RADIO_UPLOAD, ID_RADIO_BASIC_ALIGNMENT, ID_CHANNEL_GROUP,
-                         ID_ITEM_VISIBLE, ID_ITEM_GROUP_FIRST, ID_COMMON_OPTION, 32798};
+                         ID_ITEM_VISIBLE, ID_ITEM_GROUP_FIRST, ID_COMMON_MISC, 32798};
     Frame()->UpdateCommandUI();
     for (UINT nId : aIds) {
         EXPECT_FALSE(Frame()->IsCommandEnabled(nId)) << nId;
@@ -441,6 +449,60 @@ TEST_F(CMainFrameTest, CommandsNotBuiltYetAreGreyAndTheirKeysDoNothing)
     EXPECT_EQ(FirstDifference(DocumentImage(Doc()), before), -1);
     EXPECT_EQ(m_messages.Count(), 0);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+template <class T>
+bool Is(QWidget* p)
+{
+    return dynamic_cast<T*>(p) != nullptr;
+}
+
+TEST_F(CMainFrameTest, CommonCommandsRunTheirOwnDialogOnTheImage)
+{
+    Start();
+    struct Case {
+        UINT nId;
+        bool (*pfnIsItsDialog)(QWidget*);
+    };
+    const Case cases[] = {
+        {ID_COMMON_OPTION, Is<HOptionDialog>},
+        {ID_COMMON_SCANNING, Is<HScanDialog>},
+        {ID_COMMON_POWER_SAVING, Is<HPowerSavingDialog>},
+        {ID_COMMON_FRONT_PANEL, Is<HFrontPanelDialog>},
+        {ID_COMMON_KEY_FUNCTION, Is<HKeyFuncDialog>},
+        {ID_COMMON_EMERGENCY, Is<HEmergencyDialog>},
+        {ID_COMMON_PASSWORD, Is<HPropertySheet>},
+        {ID_COMMON_DSUB15, Is<HPropertySheet>},
+        {ID_COMMON_DIRECT_CH, Is<HDirectChDialog>},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nId);
+        Frame()->UpdateCommandUI();
+        ASSERT_TRUE(Frame()->IsCommandEnabled(c.nId));
+        for (const bool bOk : {false, true}) {
+            SendViewMessage(Frame()->GetView(), WM_SAVEDATA);
+            const HImage before = DocumentImage(Doc());
+            g_bModified = FALSE;
+            bool bRightDialog = false;
+            WhenModal<QDialog>([&](QDialog* p) {
+                bRightDialog = c.pfnIsItsDialog(p);
+                if (bOk)
+                    p->accept();
+                else
+                    p->reject();
+            });
+            Frame()->OnCommand(c.nId);
+            EXPECT_TRUE(bRightDialog);
+            EXPECT_EQ(g_bModified, bOk ? TRUE : FALSE);
+            if (!bOk) {
+                EXPECT_EQ(FirstDifference(DocumentImage(Doc()), before), -1);
+            }
+        }
+    }
 }
 
 }  // namespace
