@@ -161,9 +161,12 @@ TEST_F(CQD71AppTest, StartUpRepairsOutOfRangeSettingsAndTheRunWritesEveryKeyInOr
         QStringLiteral("WINDOW_STATUS=0"), QStringLiteral("[ITEM]")};
     // The keys present before keep their places; new ones follow in the order written.
     expected << QStringLiteral("ITEM0=0") << QStringLiteral("ITEM4=1") << QStringLiteral("ITEM6=0");
+    // The view's model rules have the last word: no display hides TAG (2), no vote group Auto Vote (7),
+    // option unit 0 has neither Encr (11) nor the ANI monitor (18), Ext MIC (17) is never shown.
     for (int i = 1; i < ITEM_GROUP_COUNT; ++i) {
+        const bool bHidden = i == 2 || i == 3 || i == 7 || i == 11 || i == 17 || i == 18;
         if (i != 4 && i != 6)
-            expected << QStringLiteral("ITEM%1=%2").arg(i).arg(i == 3 ? 0 : 1);
+            expected << QStringLiteral("ITEM%1=%2").arg(i).arg(bHidden ? 0 : 1);
     }
     // The new image was the first default file's: VHF, mobile, LED type.
     expected << QStringLiteral("[End Status]") << QStringLiteral("ProductType=0") << QStringLiteral("Freq.Band=0")

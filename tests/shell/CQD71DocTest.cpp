@@ -5,6 +5,7 @@
 #include "HChannels.h"
 #include "HHardwareData.h"
 #include "HImageMap.h"
+#include "HQdFlexgrid.h"
 #include "HShellTestSupport.h"
 
 namespace {
@@ -218,6 +219,8 @@ TEST_F(CQD71DocTest, FileOpenRefusesBadFilesBeforeTouchingTheDocumentOrItsFlags)
         g_bSerialWrite = TRUE;
         g_bAusCbGroupEnable = FALSE;
         Frame()->GetView()->SetTagColumnRequest(FALSE);
+        Frame()->GetView()->GetGrid().SetColHidden(3, TRUE);  // the user hid TAG
+        g_aItemVisible[2] = 0;
         const QString strPath = File(QStringLiteral("candidate.Q71"));
         QFile::remove(strPath);
         HImage image = MarkedImage(0x62);
@@ -235,6 +238,7 @@ TEST_F(CQD71DocTest, FileOpenRefusesBadFilesBeforeTouchingTheDocumentOrItsFlags)
             EXPECT_TRUE(g_bSerialWrite);
             EXPECT_FALSE(g_bAusCbGroupEnable);
             EXPECT_FALSE(Frame()->GetView()->GetTagColumnRequest());
+            EXPECT_TRUE(Frame()->GetView()->GetGrid().GetColHidden(3));
         } else {
             EXPECT_EQ(m_messages.Count(), 0);
             EXPECT_EQ(DocumentImage(Doc()), image);
@@ -242,7 +246,10 @@ TEST_F(CQD71DocTest, FileOpenRefusesBadFilesBeforeTouchingTheDocumentOrItsFlags)
             EXPECT_EQ(Doc()->GetTitle(), strPath);
             EXPECT_FALSE(g_bSerialWrite);
             EXPECT_TRUE(g_bAusCbGroupEnable);
-            EXPECT_TRUE(Frame()->GetView()->GetTagColumnRequest());
+            // The view took the request at its next column adjustment: TAG is shown again.
+            EXPECT_FALSE(Frame()->GetView()->GetTagColumnRequest());
+            EXPECT_FALSE(Frame()->GetView()->GetGrid().GetColHidden(3));
+            EXPECT_EQ(g_aItemVisible[2], 1);
         }
     }
     const HPlatform::HFileDialogRequest& request = m_fileDialogs.Requests().back();

@@ -6,6 +6,7 @@
 #include "HCreateNewFile.h"
 #include "HHardwareData.h"
 #include "HImageMap.h"
+#include "HQdFlexgrid.h"
 #include "HItemCombo.h"
 #include "HMainMenu.h"
 #include "HShellTestSupport.h"
@@ -47,6 +48,8 @@ TEST_F(HCreateNewFileTest, ABandChangeIsAskedNoKeepsTheOldBandYesMakesTheNewImag
 {
     g_bSerialWrite = TRUE;
     Frame()->GetView()->SetTagColumnRequest(FALSE);
+    Frame()->GetView()->GetGrid().SetColHidden(3, TRUE);  // the user hid TAG
+    g_aItemVisible[2] = 0;
     bool bRan = false;
     WhenModal<HCreateNewFile>([&](HCreateNewFile* pDialog) {
         bRan = true;
@@ -72,7 +75,10 @@ TEST_F(HCreateNewFileTest, ABandChangeIsAskedNoKeepsTheOldBandYesMakesTheNewImag
     EXPECT_EQ(hardware.GetData(HHardwareData::DISPLAY_MOBILE), 1);
     EXPECT_EQ(g_strFilePath, QStringLiteral("<none>"));
     EXPECT_FALSE(g_bSerialWrite);
-    EXPECT_TRUE(Frame()->GetView()->GetTagColumnRequest());
+    // The view took the request at its next column adjustment: TAG is shown again.
+    EXPECT_FALSE(Frame()->GetView()->GetTagColumnRequest());
+    EXPECT_FALSE(Frame()->GetView()->GetGrid().GetColHidden(3));
+    EXPECT_EQ(g_aItemVisible[2], 1);
     // The view shows the new image.
     EXPECT_EQ(Frame()->GetView()->GetHardware().GetData(HHardwareData::BAND), 2);
 }
