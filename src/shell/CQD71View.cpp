@@ -1,5 +1,7 @@
 #include "CQD71View.h"
 
+#include <QShowEvent>
+
 #include <QAction>
 #include <QComboBox>
 #include <QDebug>
@@ -680,6 +682,14 @@ void CQD71View::resizeEvent(QResizeEvent* pEvent)
 {
     QWidget::resizeEvent(pEvent);
     LayoutControls(pEvent->size().width(), pEvent->size().height());
+}
+
+// The first size arrives before the view is visible, when the layout does nothing; the view
+// lays itself out again once it is shown.
+void CQD71View::showEvent(QShowEvent* pEvent)
+{
+    QWidget::showEvent(pEvent);
+    LayoutControls(width(), height());
 }
 
 void CQD71View::LayoutControls(int cx, int cy)
