@@ -17,7 +17,9 @@
 #include "CQD71Doc.h"
 #include "CQD71View.h"
 #include "HCommonFunc.h"
+#include "HAboutDialog.h"
 #include "HComPortList.h"
+#include "HConfigurationDialog.h"
 #include "HCreateNewFile.h"
 #include "HGlobals.h"
 #include "HHardwareData.h"
@@ -301,6 +303,7 @@ void CMainFrame::OnCommand(UINT nId)
     case ID_HELP_INDEX_BUTTON: WinHelp(0, HELP_FINDER); break;
     case ID_HELP_GET_STARTED:
     case ID_HELP_ABOUT: OnMenuHelp(nId); break;
+    case ID_CONFIGURE: OnConfigure(); break;
     default:
         if (IsRecentCommand(nId))
             m_pApp->OnOpenRecentFile(static_cast<int>(nId - ID_FILE_MRU_FILE1));
@@ -330,6 +333,8 @@ BOOL CMainFrame::IsCommandEnabled(UINT nId)
     case ID_HELP_FINDER:
     case ID_HELP_INDEX_BUTTON:
     case ID_HELP_GET_STARTED:
+    case ID_HELP_ABOUT:
+    case ID_CONFIGURE:
         return TRUE;
     default:
         break;
@@ -474,8 +479,21 @@ void CMainFrame::OnMenuSignalling(UINT nId)
 
 void CMainFrame::OnMenuHelp(UINT nId)
 {
-    if (nId == ID_HELP_GET_STARTED)
+    if (nId == ID_HELP_GET_STARTED) {
         HPlatform::ShowHelpContext(g_strHelpPath, HELP_COMMAND_BASE + ID_HELP_GET_STARTED);
+    } else if (nId == ID_HELP_ABOUT) {
+        HAboutDialog dialog(this);
+        dialog.DoModal();
+    }
+}
+
+// The dialog changes the port settings in memory; they reach the settings file at exit.
+void CMainFrame::OnConfigure()
+{
+    SendView(WM_SAVEDATA);
+    HConfigurationDialog dialog(this);
+    dialog.DoModal();
+    SendView(WM_LOADDATA);
 }
 
 void CMainFrame::WinHelp(DWORD dwData, UINT nCmd)

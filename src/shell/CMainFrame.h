@@ -63,6 +63,7 @@ public:
     void OnMenuCommon(UINT nId);
     void OnMenuSignalling(UINT nId);
     void OnMenuHelp(UINT nId);
+    void OnConfigure();
     // Help requests: 11 the contents, 1 a context (data = context id).
     void WinHelp(DWORD dwData, UINT nCmd);
 

@@ -6,7 +6,9 @@
 #include <QTest>
 #include <iterator>
 
+#include "HAboutDialog.h"
 #include "HChannels.h"
+#include "HConfigurationDialog.h"
 #include "HCommonSheets.h"
 #include "HDirectChDialog.h"
 #include "HEmergencyDialog.h"
@@ -503,6 +505,35 @@ TEST_F(CMainFrameTest, CommonCommandsRunTheirOwnDialogOnTheImage)
             }
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CMainFrameTest, ConfigureAndAboutRunTheirDialogsAndLeaveTheImageAlone)
+{
+    Start();
+    SendViewMessage(Frame()->GetView(), WM_SAVEDATA);
+    const HImage before = DocumentImage(Doc());
+    g_bModified = FALSE;
+    Frame()->UpdateCommandUI();
+    bool bConfigure = false;
+    WhenModal<HConfigurationDialog>([&](HConfigurationDialog* p) {
+        bConfigure = true;
+        p->GetButton(IDCANCEL)->click();
+    });
+    Frame()->OnCommand(ID_CONFIGURE);
+    bool bAbout = false;
+    WhenModal<HAboutDialog>([&](HAboutDialog* p) {
+        bAbout = true;
+        p->accept();
+    });
+    Frame()->OnCommand(ID_HELP_ABOUT);
+    EXPECT_TRUE(bConfigure);
+    EXPECT_TRUE(bAbout);
+    EXPECT_FALSE(g_bModified);
+    EXPECT_EQ(FirstDifference(DocumentImage(Doc()), before), -1);
 }
 
 }  // namespace
