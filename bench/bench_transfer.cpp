@@ -34,9 +34,7 @@
 #include "HSerialPort.h"
 #include "HTiming.h"
 #include "HTransferLists.h"
-
-// The simulated radio lives with the tests; the benchmark builds its own copy of it.
-#include "../tests/radio/HRadioSim.cpp"
+#include "HRadioSim.h"
 
 namespace {
 
