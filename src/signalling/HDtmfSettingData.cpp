@@ -55,12 +55,9 @@ const ListRow kLists[S::LIST_COUNT] = {
     {&kCodeTable, kCodeItems},     {&kPauseCodeTable, kPauseCodeItems},
 };
 
-bool IsField(int nId) { return nId >= 0 && nId < S::FIELD_COUNT; }
-bool IsList(int nId) { return nId >= 0 && nId < S::LIST_COUNT; }
-
 }  // namespace
 
-HDtmfSettingData::HDtmfSettingData()
+HDtmfSettingData::HDtmfSettingData() : HFieldRecord(kSettingDesc)
 {
     InitItemTable();
     SetDefault();
@@ -70,45 +67,31 @@ HDtmfSettingData::~HDtmfSettingData() = default;
 
 void HDtmfSettingData::SetDefault()
 {
-    const HFieldAccessor acc(kSettingDesc, FIELD_COUNT, nullptr);
-    for (int i = 0; i < FIELD_COUNT; ++i)
-        m_aValue[i] = acc.GetDefault(i);
+    DefaultValues(HFieldAccessor(m_pTable, FIELD_COUNT, nullptr));
 }
 
 void HDtmfSettingData::Load(const BYTE* pImage)
 {
-    const HFieldAccessor acc(kSettingDesc, FIELD_COUNT, const_cast<BYTE*>(pImage));
-    for (int i = 0; i < FIELD_COUNT; ++i)
-        m_aValue[i] = acc.GetValue(i);
-    if (m_aValue[PAUSE_OFF_FLAG] == 1)
-        m_aValue[PAUSE_CODE] = PAUSE_OFF;
+    LoadValues(HFieldAccessor(m_pTable, FIELD_COUNT, const_cast<BYTE*>(pImage)));
+    if (m_aValues[PAUSE_OFF_FLAG] == 1)
+        m_aValues[PAUSE_CODE] = PAUSE_OFF;
 }
 
 void HDtmfSettingData::Save(BYTE* pImage)
 {
-    const bool bOff = m_aValue[PAUSE_CODE] == PAUSE_OFF;
-    m_aValue[PAUSE_OFF_FLAG] = bOff ? 1 : 0;
-    HFieldAccessor acc(kSettingDesc, FIELD_COUNT, pImage);
-    for (int i = 0; i < FIELD_COUNT; ++i)
-        acc.SetValue(i, (i == PAUSE_CODE && bOff) ? 0 : m_aValue[i]);
-}
-
-int HDtmfSettingData::GetData(int nId) const { return IsField(nId) ? m_aValue[nId] : -1; }
-
-void HDtmfSettingData::SetData(int nId, int nValue)
-{
-    if (IsField(nId))
-        m_aValue[nId] = nValue;
+    // The off state is the flag; the code bits then hold 0.
+    const bool bOff = m_aValues[PAUSE_CODE] == PAUSE_OFF;
+    m_aValues[PAUSE_OFF_FLAG] = bOff ? 1 : 0;
+    if (bOff)
+        m_aValues[PAUSE_CODE] = 0;
+    HFieldAccessor acc(m_pTable, FIELD_COUNT, pImage);
+    SaveValues(acc);
+    if (bOff)
+        m_aValues[PAUSE_CODE] = PAUSE_OFF;
 }
 
 void HDtmfSettingData::InitItemTable()
 {
-    for (int i = 0; i < LIST_COUNT; ++i) {
-        m_apItemTable[i] = kLists[i].pTable;
-        m_apItemList[i] = kLists[i].pItems;
-    }
+    for (int i = 0; i < LIST_COUNT; ++i)
+        SetList(i, kLists[i].pTable, kLists[i].pItems);
 }
-
-const HComboItemTable* HDtmfSettingData::GetItemTable(int nId) const { return IsList(nId) ? m_apItemTable[nId] : nullptr; }
-
-const HComboItem* HDtmfSettingData::GetItemList(int nId) const { return IsList(nId) ? m_apItemList[nId] : nullptr; }

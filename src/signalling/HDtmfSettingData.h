@@ -1,11 +1,11 @@
 #pragma once
 // The radio's general DTMF options: pause character and time, speed, monitor, answer back,
 // call repetitions, manual dialling, paging type and the three paging control characters.
-#include "HComboItemTable.h"
-#include "HDataObject.h"
+#include "HFieldRecord.h"
 #include "HTypes.h"
 
-class HDtmfSettingData : public HDataObject {
+// Twelve fields; lists for values 0-10.
+class HDtmfSettingData : public HFieldRecord<12, 11> {
 public:
     enum Field : int {
         PAUSE_TIME = 0,        // 768 bits 4-6
@@ -21,8 +21,6 @@ public:
         PAUSE_CODE = 10,       // 768 bits 0-3, PAUSE_OFF when the off flag is set
         PAUSE_OFF_FLAG = 11,   // 768 bit 7, follows the pause code on Save
     };
-    static constexpr int FIELD_COUNT = 12;
-    static constexpr int LIST_COUNT = 11;   // values 0-10
     // The pause code that sends no pause character; it lives only in the record.
     static constexpr int PAUSE_OFF = 16;
 
@@ -34,17 +32,5 @@ public:
     // The off flag from the pause code, then every field (the code as 0 while off).
     void Save(BYTE* pImage);
 
-    // Ids 0-11; another reads -1 and is ignored.
-    int GetData(int nId) const;
-    void SetData(int nId, int nValue);
-
     void InitItemTable() override;
-    // Values 0-10; null otherwise.
-    const HComboItemTable* GetItemTable(int nId) const;
-    const HComboItem* GetItemList(int nId) const;
-
-private:
-    int m_aValue[FIELD_COUNT] = {};
-    const HComboItemTable* m_apItemTable[LIST_COUNT] = {};
-    const HComboItem* m_apItemList[LIST_COUNT] = {};
 };

@@ -14,11 +14,9 @@ const HFieldDesc kSignallingTypeDesc[HSignallingTypeData::FIELD_COUNT] = {
 const HComboItem kTypeItems[] = {{"5-TONE", 0, 1}, {"2-TONE", 1, 1}};
 const HComboItemTable kTypeTable = {6, static_cast<int>(std::size(kTypeItems)), "", 0, 0, "", 0};
 
-bool IsField(int nId) { return nId >= 0 && nId < HSignallingTypeData::FIELD_COUNT; }
-
 }  // namespace
 
-HSignallingTypeData::HSignallingTypeData()
+HSignallingTypeData::HSignallingTypeData() : HFieldRecord(kSignallingTypeDesc)
 {
     InitItemTable();
     SetDefault();
@@ -28,45 +26,21 @@ HSignallingTypeData::~HSignallingTypeData() = default;
 
 void HSignallingTypeData::SetDefault()
 {
-    const HFieldAccessor acc(kSignallingTypeDesc, FIELD_COUNT, nullptr);
-    for (int i = 0; i < FIELD_COUNT; ++i)
-        m_aValue[i] = acc.GetDefault(i);
+    DefaultValues(HFieldAccessor(m_pTable, FIELD_COUNT, nullptr));
 }
 
 void HSignallingTypeData::Load(const BYTE* pImage)
 {
-    const HFieldAccessor acc(kSignallingTypeDesc, FIELD_COUNT, const_cast<BYTE*>(pImage));
-    for (int i = 0; i < FIELD_COUNT; ++i)
-        m_aValue[i] = acc.GetValue(i);
+    LoadValues(HFieldAccessor(m_pTable, FIELD_COUNT, const_cast<BYTE*>(pImage)));
 }
 
 void HSignallingTypeData::Save(BYTE* pImage)
 {
-    HFieldAccessor acc(kSignallingTypeDesc, FIELD_COUNT, pImage);
-    for (int i = 0; i < FIELD_COUNT; ++i)
-        acc.SetValue(i, m_aValue[i]);
-}
-
-int HSignallingTypeData::GetData(int nId) const { return IsField(nId) ? m_aValue[nId] : -1; }
-
-void HSignallingTypeData::SetData(int nId, int nValue)
-{
-    if (IsField(nId))
-        m_aValue[nId] = nValue;
+    HFieldAccessor acc(m_pTable, FIELD_COUNT, pImage);
+    SaveValues(acc);
 }
 
 void HSignallingTypeData::InitItemTable()
 {
-    m_apItemTable[SIGNALLING_TYPE] = &kTypeTable;
-    m_apItemList[SIGNALLING_TYPE] = kTypeItems;
-}
-
-const HComboItemTable* HSignallingTypeData::GetItemTable(int nId) const
-{
-    return IsField(nId) ? m_apItemTable[nId] : nullptr;
-}
-
-const HComboItem* HSignallingTypeData::GetItemList(int nId) const
-{
-    return IsField(nId) ? m_apItemList[nId] : nullptr;
+    SetList(SIGNALLING_TYPE, &kTypeTable, kTypeItems);
 }

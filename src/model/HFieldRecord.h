@@ -1,5 +1,5 @@
 #pragma once
-// What the settings records of the common dialogs share: N integer values described by one
+// What the table-driven settings records share: N integer values described by one
 // constant descriptor table, and per combo field its item table and rows. A record adds only
 // its table, its lists and what it does beyond reading and writing every row in turn.
 #include <array>
