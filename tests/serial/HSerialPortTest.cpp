@@ -245,6 +245,8 @@ TEST_F(HSerialPortTest, AfterAFailedReopenReadsReportAPortErrorWithoutWaiting)
     port.PurgeRx();
     port.PurgeTx();
     BYTE nByte = 0;
+    // At the real time-outs, so that a loaded machine cannot be mistaken for a read that waited.
+    const HTimingScale realTime(1.0);
     const DWORD dwStart = HTiming::GetTickCount();
     EXPECT_EQ(port.ReadByte(&nByte), HSerialPort::SERIAL_PORT_ERROR);
     EXPECT_LT(ElapsedMs(dwStart), HTiming::Scaled(1005));
