@@ -5,6 +5,7 @@
 
 #include "HCommonFunc.h"
 #include "HFieldAccessor.h"
+#include "HImageChecksum.h"
 
 namespace {
 
@@ -79,24 +80,6 @@ constexpr int kGradientMax = 255;
 
 }  // namespace
 
-WORD SumAdjustWords(const BYTE* pImage, const HImageMap::HByteRange* pRanges, int nRangeCount)
-{
-    unsigned nSum = 0;
-    int nHigh = -1;  // first byte of a word waiting for its second
-    for (int r = 0; r < nRangeCount; ++r) {
-        for (int i = 0; i < pRanges[r].nLength; ++i) {
-            const BYTE b = pImage[pRanges[r].nStart + i];
-            if (nHigh < 0) {
-                nHigh = b;
-            } else {
-                nSum += static_cast<unsigned>(nHigh) << 8 | b;
-                nHigh = -1;
-            }
-        }
-    }
-    return static_cast<WORD>(nSum & 0xFFFF);
-}
-
 HAdjustBlockA::HAdjustBlockA()
 {
     for (int& nItem : m_aItem)
@@ -109,8 +92,7 @@ const HFieldDesc* HAdjustBlockA::GetDescTable() { return kAdjustADesc; }
 
 WORD HAdjustBlockA::CalcChecksum(const BYTE* pImage)
 {
-    const auto& ranges = HImageMap::EEPROM_ADJUST_SUM_RANGES;
-    return SumAdjustWords(pImage, ranges.data(), static_cast<int>(ranges.size()));
+    return EepromAdjustSum(pImage);
 }
 
 void HAdjustBlockA::AcquireData(const BYTE* pImage)

@@ -9,10 +9,6 @@
 #include "HImageMap.h"
 #include "HTypes.h"
 
-// 16-bit sum (modulo 65536) of the big-endian words formed by the bytes of the ranges taken one
-// after another; a word may take its two bytes from two ranges.
-WORD SumAdjustWords(const BYTE* pImage, const HImageMap::HByteRange* pRanges, int nRangeCount);
-
 class HAdjustBlockA {
 public:
     enum Item : int {

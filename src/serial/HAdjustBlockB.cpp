@@ -2,6 +2,7 @@
 
 #include "HAdjustBlockA.h"
 #include "HFieldAccessor.h"
+#include "HImageChecksum.h"
 #include "HImageMap.h"
 
 namespace {
@@ -91,8 +92,7 @@ HAdjustBlockB::~HAdjustBlockB() = default;
 
 WORD HAdjustBlockB::CalcChecksum(const BYTE* pImage)
 {
-    const auto& ranges = HImageMap::FLASH_ADJUST_SUM_RANGES;
-    return SumAdjustWords(pImage, ranges.data(), static_cast<int>(ranges.size()));
+    return FlashAdjustSum(pImage);
 }
 
 void HAdjustBlockB::AcquireData(const BYTE* pImage)
