@@ -8,6 +8,7 @@
 #include "CMainFrame.h"
 #include "CQD71App.h"
 #include "HNumericLocale.h"
+#include "HWindowServices.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     // The application adopted the user's locale; numbers stay in the C format.
     HPlatform::KeepCNumericLocale();
+    HPlatform::InstallWindowServices();
     QCoreApplication::setApplicationName(QStringLiteral("QD71"));
     // The main window's closing ends the run, not the last box that happens to close.
     QApplication::setQuitOnLastWindowClosed(false);

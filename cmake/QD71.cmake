@@ -17,9 +17,10 @@ function(qd71_folder_library name)
 endfunction()
 
 # One test executable per test folder, registered with CTest case by case.
-# Tests that need Qt run on the offscreen platform, so no display is needed.
+# Tests that need Qt run on the offscreen platform, so no display is needed. CORE: the tests of
+# a QtCore-only library, run in a QCoreApplication and linked without any window library.
 function(qd71_folder_tests name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "CORE" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   if(NOT srcs)
@@ -27,7 +28,12 @@ function(qd71_folder_tests name)
   endif()
   add_executable(${name} ${srcs})
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests/support)
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} qd71_testsupport GTest::gtest GTest::gmock)
+  if(ARG_CORE)
+    set(support qd71_testsupport_core)
+  else()
+    set(support qd71_testsupport)
+  endif()
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} ${support} GTest::gtest GTest::gmock)
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8" TIMEOUT 120)

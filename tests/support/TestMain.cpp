@@ -1,16 +1,27 @@
-// gtest main for every test executable: a widget application on the offscreen platform,
-// the C numeric locale, and message boxes that never block (see HTestMessages.h).
+// gtest main for every test executable: the C numeric locale and message boxes that never
+// block (see HTestMessages.h). Window tests get a widget application on the offscreen
+// platform with the window services installed; the tests of the QtCore parts get a
+// QCoreApplication, so they link no window library at all.
+#ifdef QD71_TEST_WIDGETS
 #include <QApplication>
+#include "HWindowServices.h"
+#else
+#include <QCoreApplication>
+#endif
 #include <gtest/gtest.h>
 
-#include "HMessageBoxService.h"
 #include "HNumericLocale.h"
 #include "HTestMessages.h"
 
 int main(int argc, char** argv)
 {
+#ifdef QD71_TEST_WIDGETS
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    HPlatform::InstallWindowServices();
+#else
+    QCoreApplication app(argc, argv);
+#endif
     QCoreApplication::setOrganizationName(QStringLiteral("QD71Test"));
     QCoreApplication::setApplicationName(QStringLiteral("QD71Test"));
     HPlatform::KeepCNumericLocale();

@@ -1,9 +1,7 @@
-#include "HSoundService.h"
+#include "HSoundEffectPlayer.h"
 
 #include <QAudioDevice>
 #include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QMediaDevices>
 #include <QPointer>
 #include <QSoundEffect>
@@ -11,12 +9,6 @@
 
 namespace HPlatform {
 namespace {
-
-SoundHook& Hook()
-{
-    static SoundHook hook;
-    return hook;
-}
 
 // One effect for the whole run, owned by the application so it goes with it.
 QSoundEffect* Effect(bool bCreate)
@@ -29,37 +21,20 @@ QSoundEffect* Effect(bool bCreate)
 
 }  // namespace
 
-void SetSoundHook(SoundHook hook) { Hook() = std::move(hook); }
-
-BOOL IsWaveFile(const QString& strPath)
+BOOL HSoundEffectPlayer::Play(const QString& strAbsolutePath)
 {
-    if (!QFileInfo(strPath).isFile())
-        return FALSE;
-    QFile f(strPath);
-    if (!f.open(QIODevice::ReadOnly))
-        return FALSE;
-    const QByteArray head = f.read(12);
-    return (head.size() == 12 && head.startsWith("RIFF") && head.mid(8, 4) == "WAVE") ? TRUE : FALSE;
-}
-
-BOOL PlayWaveAsync(const QString& strPath)
-{
-    if (Hook())
-        return Hook()(strPath);
-    if (!IsWaveFile(strPath))
-        return FALSE;
     if (QMediaDevices::audioOutputs().isEmpty())
         return FALSE;
     QSoundEffect* effect = Effect(true);
     if (!effect)
         return FALSE;
     effect->stop();
-    effect->setSource(QUrl::fromLocalFile(QFileInfo(strPath).absoluteFilePath()));
+    effect->setSource(QUrl::fromLocalFile(strAbsolutePath));
     effect->play();  // plays as soon as the sample has loaded
     return TRUE;
 }
 
-void StopWave()
+void HSoundEffectPlayer::Stop()
 {
     if (QSoundEffect* effect = Effect(false))
         effect->stop();

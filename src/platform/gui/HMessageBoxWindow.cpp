@@ -1,52 +1,19 @@
-#include "HMessageBoxService.h"
+#include "HMessageBoxWindow.h"
 
 #include <QApplication>
 #include <QMessageBox>
-#include <cstdio>
+
+#include "HMessageBoxService.h"
 
 namespace HPlatform {
-namespace {
-MessageBoxHook& Hook()
-{
-    static MessageBoxHook hook;
-    return hook;
-}
-QString& Caption()
-{
-    static QString caption = QStringLiteral("QD71");
-    return caption;
-}
-}  // namespace
 
-void SetMessageBoxHook(MessageBoxHook hook) { Hook() = std::move(hook); }
-void SetMessageBoxCaption(const QString& caption) { Caption() = caption; }
-QString MessageBoxCaption() { return Caption(); }
-
-int SafeAnswer(UINT style)
+int ShowMessageBoxWindow(const QString& text, UINT style, UINT /*helpId*/)
 {
-    switch (style & MB_TYPEMASK) {
-    case MB_OKCANCEL:
-    case MB_YESNOCANCEL:
-        return IDCANCEL;
-    case MB_YESNO:
-        return IDNO;
-    default:
-        return IDOK;
-    }
-}
-
-int ShowMessageBox(const QString& text, UINT style, UINT helpId)
-{
-    if (Hook())
-        return Hook()(text, style, helpId);
-
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
-        return SafeAnswer(style);
-    }
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return ConsoleMessageBox(text, style);
 
     QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(Caption());
+    box.setWindowTitle(MessageBoxCaption());
     box.setText(text);
     switch (style & MB_ICONMASK) {
     case MB_ICONSTOP: box.setIcon(QMessageBox::Critical); break;
