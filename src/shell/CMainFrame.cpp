@@ -135,7 +135,11 @@ void CMainFrame::PreCreateWindow()
 {
     const int cx = HProfile::GetProfileInt(kInitialize, QStringLiteral("CX"), MIN_WIDTH);
     const int cy = HProfile::GetProfileInt(kInitialize, QStringLiteral("CY"), MIN_HEIGHT);
-    m_normalSize = QSize(qMax(cx, MIN_WIDTH), qMax(cy, MIN_HEIGHT));
+    // A damaged or stale size is held to the screen the window opens on (never below the least).
+    QSize limit(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (const QScreen* pScreen = QGuiApplication::primaryScreen())
+        limit = pScreen->availableGeometry().size();
+    m_normalSize = QSize(qMax(qMin(cx, limit.width()), MIN_WIDTH), qMax(qMin(cy, limit.height()), MIN_HEIGHT));
     resize(m_normalSize);
 }
 

@@ -42,7 +42,8 @@ int ReadEndStatusBand()
 {
     const int n = HProfile::GetPrivateProfileInt(QStringLiteral("End Status"), QStringLiteral("Freq.Band"), 7, g_strIniPath);
     // Band 1 has no radio, and 7 or more means none was chosen: the first default file found.
-    return (n == 1 || n >= 7) ? 7 : n;
+    // A negative value is damage as well; its low bits must not ask for a named file.
+    return (n == 0 || (n >= 2 && n <= 6)) ? n : 7;
 }
 
 }  // namespace

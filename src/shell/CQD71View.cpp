@@ -4,7 +4,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QDebug>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
@@ -700,7 +699,6 @@ void CQD71View::LayoutControls(int cx, int cy)
     grid.setRight(cx - kMargin - 1);
     grid.setBottom(std::max(cy - kMargin - 1, grid.top() + kMinGridHeight - 1));
     m_pGrid->setGeometry(grid);
-    qDebug().noquote() << QString::asprintf("top = %d , bottom = %d \n", grid.top(), grid.bottom() + 1);
 
     QRect box = m_grpHeader->geometry();
     box.setLeft(kMargin);

@@ -1,6 +1,9 @@
 // Start-up and the end of the run: the default-file check, the file named on the command line,
 // one instance only, and the settings file the run leaves behind.
+#include <QScreen>
 #include <QTest>
+
+#include "HDamagedIni.h"
 
 #include "HHardwareData.h"
 #include "HImageMap.h"
@@ -226,6 +229,72 @@ TEST_F(CQD71AppTest, TheCommandLineNamesTheFirstArgumentThatIsNoOption)
     };
     for (const Case& c : cases)
         EXPECT_EQ(CQD71App::ParseCommandLine(c.args), QString::fromUtf8(c.pszFile)) << c.args.join(' ').toStdString();
+}
+
+// Damaged settings files: the program starts with a new default image and no message, keeps
+// its window on the screen, and after one run the file settles: later runs leave it as it is.
+TEST_F(CQD71AppTest, DamagedSettingsFilesStartCleanlyAndSettleAfterOneRun)
+{
+    struct Case {
+        std::string name;
+        QByteArray text;
+        bool bDefaultImage;   // the first default file's image, as with no settings at all
+    };
+    std::vector<Case> cases = {
+        {"band -240", "[End Status]\nFreq.Band=-240\n", true},
+        {"band -239", "[End Status]\nFreq.Band=-239\n", true},
+        {"band -225", "[End Status]\nFreq.Band=-225\n", true},
+        {"band -1", "[End Status]\nFreq.Band=-1\n", true},
+        {"band -16", "[End Status]\nFreq.Band=-16\n", true},
+        {"band INT_MIN", "[End Status]\nFreq.Band=-2147483648\n", true},
+        {"band 2147483647", "[End Status]\nFreq.Band=2147483647\n", true},
+        {"huge window", "[Initialize]\nCX=2147483647\nCY=2147483647\n", true},
+        {"section without ]", "[Initialize\nCOM_PORT=3", true},
+    };
+    for (unsigned seed = 1; seed <= 16; ++seed)
+        cases.push_back({"seed " + std::to_string(seed), DamagedIni(seed), false});
+
+    HImage defaultImage = DefaultImage(0);
+    HHardwareData hardware;
+    hardware.Load(defaultImage.data());
+    hardware.SetData(HHardwareData::DISPLAY_MOBILE, 0);
+    hardware.Save(defaultImage.data());
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    // The debug log of the runs, which the view's layout must not fill.
+    static QStringList s_debugLines;
+    s_debugLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtDebugMsg)
+            s_debugLines << text;
+    });
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearFolder();
+        AddDefaultFiles();
+        ASSERT_TRUE(WriteBytes(Ini(), HImage(c.text.begin(), c.text.end())));
+        std::vector<HImage> after;
+        for (int run = 0; run < 3; ++run) {
+            ResetGlobals();
+            ASSERT_TRUE(StartApp());
+            EXPECT_EQ(m_messages.Texts(), QStringList());
+            EXPECT_EQ(g_strFilePath, QStringLiteral("<none>"));
+            if (c.bDefaultImage) {
+                EXPECT_EQ(FirstDifference(DocumentImage(Doc()), defaultImage), -1);
+            }
+            EXPECT_LE(Frame()->width(), screen.width());
+            EXPECT_LE(Frame()->height(), screen.height());
+            EndApp();
+            m_pApp.reset();
+            after.push_back(ReadBytes(Ini()));
+        }
+        // A run writes its few dozen keys; the damaged lines are read, never copied again.
+        EXPECT_LE(after[0].size(), static_cast<size_t>(c.text.size()) + 2048);
+        EXPECT_EQ(after[1], after[0]);
+        EXPECT_EQ(after[2], after[0]);
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(s_debugLines.filter(QStringLiteral("top =")), QStringList());
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // QCoreApplication, so they link no window library at all.
 #ifdef QD71_TEST_WIDGETS
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include "HWindowServices.h"
 #else
 #include <QCoreApplication>
@@ -16,7 +18,15 @@
 int main(int argc, char** argv)
 {
 #ifdef QD71_TEST_WIDGETS
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen screen of a dealer's desktop (the platform's own is 800 x 600, smaller
+    // than the program's least window).
+    QTemporaryDir screenDir;
+    const QString strScreen = screenDir.filePath(QStringLiteral("screen.json"));
+    QFile screen(strScreen);
+    if (screen.open(QIODevice::WriteOnly))
+        screen.write(R"({"screens": [{"name": "Desktop", "x": 0, "y": 0, "width": 1280, "height": 1024}]})");
+    screen.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(strScreen));
     QApplication app(argc, argv);
     HPlatform::InstallWindowServices();
 #else

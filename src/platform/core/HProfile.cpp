@@ -22,6 +22,35 @@ void Configure(Ini& ini)
     ini.SetSpaces(false);  // "key=value", as the classic writers do
 }
 
+// A section line that lost its ']' ("[Initialize" with nothing after it) names the section up to
+// the end of its line. Left as it is, the parser would take the following lines into the
+// section's name, and every write would add the damaged line once more.
+QByteArray CloseSectionLines(const QByteArray& data)
+{
+    QByteArray out;
+    out.reserve(data.size() + 16);
+    qsizetype start = 0;
+    while (start < data.size()) {
+        qsizetype end = start;
+        while (end < data.size() && data[end] != '\n' && data[end] != '\r')
+            ++end;
+        const QByteArrayView line(data.constData() + start, end - start);
+        out += line;
+        qsizetype first = 0;
+        while (first < line.size() && (line[first] == ' ' || line[first] == '\t'))
+            ++first;
+        if (first < line.size() && line[first] == '[' && !line.contains(']'))
+            out += ']';
+        // The line end as it stands.
+        qsizetype next = end;
+        while (next < data.size() && (data[next] == '\n' || data[next] == '\r'))
+            ++next;
+        out += QByteArrayView(data.constData() + end, next - end);
+        start = next;
+    }
+    return out;
+}
+
 // Loads the file; a missing file is an empty profile.
 bool Load(Ini& ini, const QString& file)
 {
@@ -29,7 +58,7 @@ bool Load(Ini& ini, const QString& file)
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray data = f.readAll();
+    const QByteArray data = CloseSectionLines(f.readAll());
     return ini.LoadData(data.constData(), static_cast<size_t>(data.size())) >= 0;
 }
 
@@ -88,9 +117,9 @@ int ParseLeadingInt(const char* text)
         for (; *p >= '0' && *p <= '9'; ++p)
             value = (value * 10 + (*p - '0')) & 0xFFFFFFFFLL;
     }
+    // Negated as a 32-bit unsigned value: "-2147483648" is INT_MIN, not an overflow.
     const auto bits = static_cast<std::uint32_t>(value);
-    const auto result = static_cast<std::int32_t>(bits);
-    return negative ? -result : result;
+    return static_cast<std::int32_t>(negative ? 0u - bits : bits);
 }
 
 int GetPrivateProfileInt(const QString& section, const QString& key, int nDefault, const QString& file)

@@ -1,9 +1,13 @@
 #include <unistd.h>
+#include <climits>
+#include <cstring>
+#include <vector>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "HDamagedIni.h"
 #include "HProfile.h"
 
 using namespace HProfile;
@@ -118,6 +122,81 @@ TEST(ProfileParse, LeadingInteger)
     EXPECT_EQ(ParseLeadingInt(""), 0);
     EXPECT_EQ(ParseLeadingInt("-"), 0);
     EXPECT_EQ(ParseLeadingInt("4294967295"), -1);  // wraps like a 32-bit unsigned read
+    EXPECT_EQ(ParseLeadingInt("-2147483648"), INT_MIN);
+    EXPECT_EQ(ParseLeadingInt("-0x80000000"), INT_MIN);
+    EXPECT_EQ(ParseLeadingInt("2147483648"), INT_MIN);
+    EXPECT_EQ(ParseLeadingInt("-4294967295"), 1);
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool WriteAll(const QString& path, const QByteArray& data)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(data) == data.size();
+}
+
+// What every name of the damaged files reads as ("<none>" for a missing key).
+std::vector<QString> ReadNames(const QString& path)
+{
+    std::vector<QString> values;
+    for (const HIniName& name : DamagedIniNames()) {
+        values.push_back(GetPrivateProfileString(name.pszSection, name.pszKey, "<none>", path));
+        GetPrivateProfileInt(name.pszSection, name.pszKey, 0, path);
+    }
+    return values;
+}
+
+TEST_F(ProfileTest, ASectionLineWithoutItsBracketNamesTheSectionAndTheFileNeverGrows)
+{
+    ASSERT_TRUE(WriteAll(m_path, "[Initialize\nCOM_PORT=3"));
+    EXPECT_EQ(GetPrivateProfileInt("Initialize", "COM_PORT", -1, m_path), 3);
+    ASSERT_TRUE(WritePrivateProfileString("Initialize", "BAUDRATE", "9600", m_path));
+    const QByteArray once = ReadAll(m_path);
+    EXPECT_EQ(once, "[Initialize]\nCOM_PORT=3\nBAUDRATE=9600\n");
+    for (int i = 0; i < 20; ++i)
+        ASSERT_TRUE(WritePrivateProfileString("Initialize", "BAUDRATE", "9600", m_path));
+    EXPECT_EQ(ReadAll(m_path), once);
+}
+
+// Damaged files of many seeds: each write of a setting leaves every other key reading as it
+// did, and writing the same settings again leaves the file byte-identical.
+TEST_F(ProfileTest, DamagedFilesReadTheSameAfterAWriteAndDoNotGrowOnRewrite)
+{
+    const auto& names = DamagedIniNames();
+    for (unsigned seed = 1; seed <= 80; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        const QByteArray damaged = DamagedIni(seed);
+        ASSERT_TRUE(WriteAll(m_path, damaged));
+        const std::vector<QString> before = ReadNames(m_path);
+
+        const size_t nWritten = seed % names.size();
+        const HIniName& written = names[nWritten];
+        ASSERT_TRUE(WritePrivateProfileString(written.pszSection, written.pszKey, "17", m_path));
+        const QByteArray once = ReadAll(m_path);
+        std::vector<QString> after = ReadNames(m_path);
+        EXPECT_EQ(after[nWritten], "17");
+        after[nWritten] = before[nWritten];
+        EXPECT_EQ(after, before);
+        // The damaged lines are read, not copied: the rewrite adds at most the one key.
+        EXPECT_LE(once.size(), damaged.size() + static_cast<qsizetype>(std::strlen(written.pszSection) + std::strlen(written.pszKey) + 64));
+
+        // Every setting written twice, as a run of the program does.
+        for (int round = 0; round < 2; ++round)
+            for (const HIniName& name : names)
+                ASSERT_TRUE(WritePrivateProfileString(name.pszSection, name.pszKey, "5", m_path));
+        const QByteArray settled = ReadAll(m_path);
+        for (const HIniName& name : names)
+            ASSERT_TRUE(WritePrivateProfileString(name.pszSection, name.pszKey, "5", m_path));
+        EXPECT_EQ(ReadAll(m_path), settled);
+        ASSERT_TRUE(WritePrivateProfileString(written.pszSection, written.pszKey, "17", m_path));
+        ASSERT_TRUE(WritePrivateProfileString(written.pszSection, written.pszKey, "5", m_path));
+        EXPECT_EQ(ReadAll(m_path), settled);
+    }
 }
 
 }  // namespace
