@@ -7,9 +7,9 @@
 namespace {
 
 const HControlDef g_aListControls[] = {
-    {HPickerDialog::IDC_LIST_1028, HCTL_LIST, nullptr, 8, 7, 175, 163, 0},
-    {IDOK, HCTL_BUTTON, "OK", 40, 177, 50, 14, HCS_DEFAULT},
-    {IDCANCEL, HCTL_BUTTON, "Cancel", 101, 177, 50, 14, 0},
+    {HPickerDialog::IDC_LIST_1028, HCTL_LIST, nullptr, 7, 7, 175, 163, 0},
+    {IDOK, HCTL_BUTTON, "OK", 74, 177, 50, 14, HCS_DEFAULT},
+    {IDCANCEL, HCTL_BUTTON, "Cancel", 134, 177, 50, 14, 0},
 };
 const HDialogTemplate g_listTemplate = {HPickerDialog::IDD_LIST, nullptr, 191, 198, g_aListControls,
                                         static_cast<int>(std::size(g_aListControls))};

@@ -1,7 +1,8 @@
 #pragma once
-// Base of the small list pickers of the grid: a dialog without an image whose list holds
-// (text, value) entries. Opening selects the entry of the value (the first when none has it);
-// OK takes the selected entry's value; a double-click on an entry is OK.
+// Base of the small list pickers of the channel grid and the signalling grids: a dialog
+// without an image whose list holds (text, value) entries. Opening selects the entry of the
+// value (the first when none has it); OK takes the selected entry's value; a double-click on
+// an entry is OK.
 #include "HDialog.h"
 
 class QListWidget;
@@ -9,7 +10,7 @@ class QListWidget;
 class HPickerDialog : public HDialog {
     Q_OBJECT
 public:
-    // The list form the tone and value pickers share.
+    // The list form several pickers share.
     static constexpr UINT IDD_LIST = 199;
     static constexpr int IDC_LIST_1028 = 1028;
     static const HDialogTemplate& ListTemplate();
