@@ -21,13 +21,16 @@
 #include "HComPortList.h"
 #include "HConfigurationDialog.h"
 #include "HCreateNewFile.h"
+#include "HGlobalFunc.h"
 #include "HGlobals.h"
 #include "HHardwareData.h"
 #include "HHelpService.h"
+#include "HItemVisibleDialog.h"
 #include "HLogPrint.h"
 #include "HMainMenu.h"
 #include "HOptionData.h"
 #include "HProfile.h"
+#include "HQdFlexgrid.h"
 #include "HSingleInstance.h"
 #include "HStringTable.h"
 #include "HToolbarIcons.h"
@@ -71,6 +74,7 @@ constexpr int kVoteMarketType = 8;
 bool IsCommonCommand(UINT nId) { return nId >= ID_COMMON_HARDWARE && nId <= ID_COMMON_LAST; }
 bool IsSignallingCommand(UINT nId) { return nId >= ID_SIGNALLING_TYPE && nId <= ID_SIGNALLING_LAST; }
 bool IsRecentCommand(UINT nId) { return nId >= ID_FILE_MRU_FILE1 && nId <= ID_FILE_MRU_FILE4; }
+bool IsItemCommand(UINT nId) { return nId >= ID_ITEM_GROUP_FIRST && nId <= ID_ITEM_GROUP_LAST; }
 
 bool IsMobile(int nProductType)
 {
@@ -196,6 +200,10 @@ void CMainFrame::CreateMenus()
         pToolbar->setCheckable(true);
     if (QAction* pStatus = GetAction(ID_VIEW_STATUS_BAR))
         pStatus->setCheckable(true);
+    for (UINT nId = ID_ITEM_GROUP_FIRST; nId <= ID_ITEM_GROUP_LAST; ++nId) {
+        if (QAction* pItem = GetAction(nId))
+            pItem->setCheckable(true);
+    }
 }
 
 void CMainFrame::CreateToolBar()
@@ -308,8 +316,11 @@ void CMainFrame::OnCommand(UINT nId)
     case ID_HELP_GET_STARTED:
     case ID_HELP_ABOUT: OnMenuHelp(nId); break;
     case ID_CONFIGURE: OnConfigure(); break;
+    case ID_ITEM_VISIBLE: OnItemVisible(); break;
     default:
-        if (IsRecentCommand(nId))
+        if (IsItemCommand(nId))
+            m_pView->OnItem(nId);
+        else if (IsRecentCommand(nId))
             m_pApp->OnOpenRecentFile(static_cast<int>(nId - ID_FILE_MRU_FILE1));
         else if (IsCommonCommand(nId))
             OnMenuCommon(nId);
@@ -340,17 +351,21 @@ BOOL CMainFrame::IsCommandEnabled(UINT nId)
     case ID_HELP_ABOUT:
     case ID_CONFIGURE:
         return TRUE;
+    case ID_ITEM_VISIBLE:
+        return m_pView != nullptr && m_pDoc != nullptr;
     default:
         break;
     }
+    if (IsItemCommand(nId))
+        return m_pView != nullptr && m_pView->IsItemEnabled(nId);
     if (IsRecentCommand(nId))
         return m_pApp != nullptr && static_cast<int>(nId - ID_FILE_MRU_FILE1) < m_pApp->GetRecentFiles().GetCount();
     if (IsCommonCommand(nId))
         return IsCommonEnabled(nId);
     if (IsSignallingCommand(nId))
         return IsSignallingEnabled(nId);
-    // Print, export, copy and paste, the columns, the radio and the channel commands, and About
-    // come with the parts that carry them.
+    // Print, export, copy and paste, the radio and the channel commands come with the parts
+    // that carry them.
     return FALSE;
 }
 
@@ -414,6 +429,10 @@ void CMainFrame::UpdateCommandUI()
         pAction->setChecked(!m_pToolBar->isHidden());
     if (QAction* pAction = GetAction(ID_VIEW_STATUS_BAR))
         pAction->setChecked(!statusBar()->isHidden());
+    for (UINT nId = ID_ITEM_GROUP_FIRST; nId <= ID_ITEM_GROUP_LAST && m_pView; ++nId) {
+        if (QAction* pAction = GetAction(nId))
+            pAction->setChecked(m_pView->IsItemChecked(nId));
+    }
     // Maintenance is offered only with a service interface on the configured port.
     if (QAction* pAction = GetAction(ID_RADIO_MAINTENANCE))
         pAction->setVisible(IsMaintenanceShown());
@@ -489,6 +508,16 @@ void CMainFrame::OnMenuHelp(UINT nId)
         HAboutDialog dialog(this);
         dialog.DoModal();
     }
+}
+
+// The column choices are the user's, not the image's: nothing to commit, nothing modified.
+void CMainFrame::OnItemVisible()
+{
+    HItemVisibleDialog dialog(GetMainMemory());
+    if (dialog.DoModal() != IDOK)
+        return;
+    m_pView->RefreshView();
+    m_pView->AdjustColumns();
 }
 
 // The dialog changes the port settings in memory; they reach the settings file at exit.
@@ -602,6 +631,8 @@ void CMainFrame::OnDestroy()
         HProfile::WriteProfileInt(strEnd, QStringLiteral("LCDType"),
                                   hardware.GetData(IsMobile(nProductType) ? HHardwareData::DISPLAY_MOBILE
                                                                           : HHardwareData::DISPLAY_HANDHELD));
+        if (m_pView)
+            SaveGridWidth(m_pView->GetGrid(), QStringLiteral("Main Screen"));
     }
     if (m_pInstance)
         m_pInstance->ClearWindow();

@@ -64,6 +64,8 @@ public:
     void OnMenuSignalling(UINT nId);
     void OnMenuHelp(UINT nId);
     void OnConfigure();
+    // View > Item > Visible: every column group at once.
+    void OnItemVisible();
     // Help requests: 11 the contents, 1 a context (data = context id).
     void WinHelp(DWORD dwData, UINT nCmd);
 

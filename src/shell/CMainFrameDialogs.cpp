@@ -4,12 +4,17 @@
 #include "CQD71View.h"
 #include "HCommonSheets.h"
 #include "HDirectChDialog.h"
+#include "HDtmfAniDialog.h"
+#include "HDtmfCodeDialog.h"
+#include "HDtmfSettingDialog.h"
 #include "HEmergencyDialog.h"
 #include "HFrontPanelDialog.h"
 #include "HHardwareDialog.h"
 #include "HKeyFuncDialog.h"
 #include "HMainMenu.h"
+#include "HMiscDialog.h"
 #include "HOptionDialog.h"
+#include "HPagingCodeDialog.h"
 #include "HPowerSavingDialog.h"
 #include "HScanDialog.h"
 #include "HSignallingTypeDialog.h"
@@ -49,6 +54,25 @@ HDialogRun RunHardwareDialog(CMainFrame& frame, BYTE* pMainMemory)
     return run;
 }
 
+// Common > Miscellaneous. TRX ARTS needs DCS on the side the ARTS mode names; a new mode
+// takes it off every channel that no longer has that.
+HDialogRun RunMiscDialog(CMainFrame& frame, BYTE* pMainMemory)
+{
+    HMiscDialog dialog(pMainMemory);
+    HDialogRun run;
+    run.nResult = dialog.DoModal();
+    CQD71View* pView = frame.GetView();
+    if (run.nResult != IDOK || pView == nullptr)
+        return run;
+    HChannels& channels = pView->GetChannels();
+    for (int n = 0; n < channels.GetMaxChannel(); ++n) {
+        if (!pView->IsDcsChannel(n))
+            channels.SetChannelData(n, CH_ARTS, 0);
+    }
+    channels.Save(pMainMemory);
+    return run;
+}
+
 // Signalling > Signalling Type. The default data of the system chosen are written by the
 // five-tone and two-tone pages and dialogs, which take their place here as they are written.
 HDialogRun RunSignallingTypeDialog(CMainFrame& frame, BYTE* pMainMemory)
@@ -69,11 +93,16 @@ const HMenuDialogRow kRows[] = {
     {ID_COMMON_FRONT_PANEL, RunPlainDialog<HFrontPanelDialog>},
     {ID_COMMON_KEY_FUNCTION, RunPlainDialog<HKeyFuncDialog>},
     {ID_COMMON_EMERGENCY, RunPlainDialog<HEmergencyDialog>},
+    {ID_COMMON_MISC, RunMiscDialog},
     {ID_COMMON_PASSWORD, RunPlainDialog<HPasswordSheet>},
     {ID_COMMON_DSUB15, RunPlainDialog<HDsubSheet>},
     {ID_COMMON_DIRECT_CH, RunPlainDialog<HDirectChDialog>},
     {ID_COMMON_VOTE_MENU, RunPlainDialog<HVoteMenuDialog>},
     {ID_SIGNALLING_TYPE, RunSignallingTypeDialog},
+    {ID_SIGNALLING_DTMF_ANI, RunPlainDialog<HDtmfAniDialog>},
+    {ID_SIGNALLING_DTMF, RunPlainDialog<HDtmfSettingDialog>},
+    {ID_SIGNALLING_DTMF_CODE, RunPlainDialog<HDtmfCodeDialog>},
+    {ID_SIGNALLING_PAGING_CODE, RunPlainDialog<HPagingCodeDialog>},
 };
 
 }  // namespace

@@ -675,6 +675,32 @@ BOOL CQD71View::IsItemChecked(UINT nId) const
 }
 
 // ---------------------------------------------------------------------------------------
+// Channel rules
+
+BOOL CQD71View::IsDcsChannel(int nChannel) const
+{
+    constexpr int kDcs = 2;
+    // The channel's own group decides, not the group the grid happens to show.
+    bool bAusCbGroup = false;
+    if (m_channels.IsAusCbModel(0, 0)) {
+        const int nStart = m_channels.GetGroupStartChannel(0);
+        bAusCbGroup = nChannel >= nStart && nChannel < nStart + m_channels.GetGroupChannelCount(0);
+    }
+    if (bAusCbGroup)
+        return m_channels.GetChannelData(nChannel, CH_TABLE_KIND) == kDcs ? TRUE : FALSE;
+    HMiscData misc;
+    misc.Load(m_pMainMemory);
+    const bool bDec = m_channels.GetChannelData(nChannel, CH_DEC_KIND) == kDcs;
+    const bool bEnc = m_channels.GetChannelData(nChannel, CH_ENC_KIND) == kDcs;
+    switch (misc.GetData(HMiscData::ARTS_MODE)) {
+    case 0: return (bDec && bEnc) ? TRUE : FALSE;
+    case 1: return bDec ? TRUE : FALSE;
+    case 2: return bEnc ? TRUE : FALSE;
+    default: return FALSE;
+    }
+}
+
+// ---------------------------------------------------------------------------------------
 // Layout
 
 void CQD71View::resizeEvent(QResizeEvent* pEvent)

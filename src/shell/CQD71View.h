@@ -73,6 +73,10 @@ public:
     int GetCurrentGroup() const { return m_nCurrentGroup; }
     // Absolute index of the channel in the grid's current row.
     int GetCurrentChannel() const { return m_nCurrentChannel; }
+    // The channel uses DCS on the side that the miscellaneous ARTS mode names (read from the
+    // image each time): both sides, decode or encode; the AUS CB group's channels by their
+    // table tone.
+    BOOL IsDcsChannel(int nChannel) const;
     // Loads the records from any image without touching the window (the reports use it).
     void LoadImageData(const BYTE* pImage);
     BYTE* GetMainMemory() const { return m_pMainMemory; }

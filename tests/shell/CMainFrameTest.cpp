@@ -136,7 +136,6 @@ TEST_F(CMainFrameTest, ASettingsCommandCommitsTheViewRunsTheDialogAndMarksTheIma
         pView->GetChannels().SetChannelText(0, CH_TAG, strTyped);
         ASSERT_NE(ChannelTag(pImage, 0), strTyped);
 
-        ASSERT_FALSE(Frame()->IsCommandEnabled(c.nId)) << "a command without a dialog must be disabled";
         RunTestDialogOn(c.nId, c.bOk);
         Frame()->UpdateCommandUI();
         ASSERT_TRUE(Frame()->GetAction(c.nId)->isEnabled());
@@ -434,7 +433,7 @@ TEST_F(CMainFrameTest, CommandsNotBuiltYetAreGreyAndTheirKeysDoNothing)
     Start();
     const UINT aIds[] = {ID_FILE_PRINT, ID_EXPORT_CSV, ID_FILE_PRINT_PREVIEW, ID_EDIT_COPY, ID_EDIT_PASTE,
                          ID_UPLOAD, ID_DOWNLOAD, ID_RADIO_UPLOAD, ID_RADIO_BASIC_ALIGNMENT, ID_CHANNEL_GROUP,
-                         ID_ITEM_VISIBLE, ID_ITEM_GROUP_FIRST, ID_COMMON_MISC, 32798};
+                         32798};
     Frame()->UpdateCommandUI();
     for (UINT nId : aIds) {
         EXPECT_FALSE(Frame()->IsCommandEnabled(nId)) << nId;
@@ -456,12 +455,6 @@ TEST_F(CMainFrameTest, CommandsNotBuiltYetAreGreyAndTheirKeysDoNothing)
 }  // namespace
 
 namespace {
-
-template <class T>
-bool Is(QWidget* p)
-{
-    return dynamic_cast<T*>(p) != nullptr;
-}
 
 TEST_F(CMainFrameTest, CommonCommandsRunTheirOwnDialogOnTheImage)
 {

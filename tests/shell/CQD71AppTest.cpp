@@ -174,7 +174,14 @@ TEST_F(CQD71AppTest, StartUpRepairsOutOfRangeSettingsAndTheRunWritesEveryKeyInOr
     // The new image was the first default file's: VHF, mobile, LED type.
     expected << QStringLiteral("[End Status]") << QStringLiteral("ProductType=0") << QStringLiteral("Freq.Band=0")
              << QStringLiteral("LCDType=0");
-    EXPECT_EQ(IniLines(Ini()), expected);
+    // Then the widths of the 27 grid columns, each ended by a comma.
+    expected << QStringLiteral("[Main Screen]");
+    QStringList lines = IniLines(Ini());
+    ASSERT_FALSE(lines.isEmpty());
+    const QString strWidths = lines.takeLast();
+    EXPECT_EQ(lines, expected);
+    EXPECT_TRUE(strWidths.startsWith(QStringLiteral("Grid_Width="))) << strWidths.toStdString();
+    EXPECT_EQ(strWidths.count(QLatin1Char(',')), CQD71View::COLUMN_COUNT);
 }
 
 TEST_F(CQD71AppTest, AMaximisedRunRemembersTheRestoredSizeAndTheModelOfTheImageOpenAtExit)

@@ -32,6 +32,7 @@
 #include "HComPortList.h"
 #include "HDataFile.h"
 #include "HFileDialogService.h"
+#include "HItemCombo.h"
 #include "HGlobals.h"
 #include "HProfile.h"
 #include "HStringTable.h"
@@ -184,6 +185,24 @@ void WhenModal(std::function<void(T*)> fn)
         }
     });
     pTimer->start(1);
+}
+
+// The dialog a command ran is of type T.
+template <class T>
+bool Is(QWidget* p)
+{
+    return dynamic_cast<T*>(p) != nullptr;
+}
+
+// The user picks the entry of nValue from the list, as the open list would.
+inline bool UserPicks(HItemCombo* pCombo, int nValue)
+{
+    const int nIndex = pCombo ? pCombo->FindItemData(nValue) : -1;
+    if (nIndex < 0)
+        return false;
+    pCombo->setCurrentIndex(nIndex);
+    emit pCombo->activated(nIndex);
+    return true;
 }
 
 // Program-wide values as a fresh start has them.
