@@ -1,9 +1,10 @@
 # Shared by scripts/run and scripts/test: install what a fresh Debian 12 machine lacks,
-# then configure and build into build/.
+# then configure and build into build/ (and, for the tests, build-asan/).
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD=${QD71_BUILD_DIR:-$ROOT/build}
+ASAN_BUILD=${QD71_ASAN_BUILD_DIR:-$ROOT/build-asan}
 
 PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev qt6-serialport-dev qt6-multimedia-dev \
 libsimpleini-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth"
@@ -25,7 +26,11 @@ install_missing() {
     fi
 }
 
+# build [FOLDER [CMAKE OPTIONS...]]: the program, tools, tests and benchmarks into FOLDER
+# (build/ when none is named).
 build() {
-    cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build "$BUILD" --parallel "$(nproc)"
+    local dir=${1:-$BUILD}
+    [ $# -gt 0 ] && shift
+    cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake --build "$dir" --parallel "$(nproc)"
 }
