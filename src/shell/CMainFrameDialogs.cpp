@@ -1,6 +1,9 @@
 #include "CMainFrameDialogs.h"
 
 #include "CMainFrame.h"
+#include "H5ToneCommon1Page.h"
+#include "H5ToneCommon2Page.h"
+#include "H5ToneEncodeDialog.h"
 #include "CQD71View.h"
 #include "HCommonSheets.h"
 #include "HDirectChDialog.h"
@@ -73,15 +76,36 @@ HDialogRun RunMiscDialog(CMainFrame& frame, BYTE* pMainMemory)
     return run;
 }
 
-// Signalling > Signalling Type. The default data of the system chosen are written by the
-// five-tone and two-tone pages and dialogs, which take their place here as they are written.
+// Signalling > 5-Tone Common.
+class H5ToneCommonSheet : public HTwoPageSheet<H5ToneCommon1Page, H5ToneCommon2Page> {
+public:
+    explicit H5ToneCommonSheet(BYTE* pMainMemory, QWidget* pParent = nullptr)
+        : HTwoPageSheet(QStringLiteral("5-Tone Common Parameters"), pMainMemory, pParent)
+    {
+    }
+};
+
+// The 5-tone objects write their defaults into the shared signalling area, in this order,
+// each built on the image and never shown.
+void Write5ToneDefaults(BYTE* pMainMemory)
+{
+    H5ToneCommon1Page(pMainMemory).WriteDefaultData();
+    H5ToneCommon2Page(pMainMemory).WriteDefaultData();
+    H5ToneEncodeDialog(pMainMemory).WriteDefaultData();
+}
+
+// Signalling > Signalling Type. A new system starts from its defaults; the two-tone side is
+// written by the two-tone pages and dialogs, which take their place here as they are written.
 HDialogRun RunSignallingTypeDialog(CMainFrame& frame, BYTE* pMainMemory)
 {
     HSignallingTypeDialog dialog(pMainMemory);
     HDialogRun run;
     run.nResult = dialog.DoModal();
-    if (run.nResult == IDOK && dialog.GetSignallingType() != frame.GetSignallingType())
+    if (run.nResult == IDOK && dialog.GetSignallingType() != frame.GetSignallingType()) {
         frame.SetSignallingType(dialog.GetSignallingType());
+        if (dialog.GetSignallingType() == 0)
+            Write5ToneDefaults(pMainMemory);
+    }
     return run;
 }
 
@@ -103,6 +127,8 @@ const HMenuDialogRow kRows[] = {
     {ID_SIGNALLING_DTMF, RunPlainDialog<HDtmfSettingDialog>},
     {ID_SIGNALLING_DTMF_CODE, RunPlainDialog<HDtmfCodeDialog>},
     {ID_SIGNALLING_PAGING_CODE, RunPlainDialog<HPagingCodeDialog>},
+    {ID_SIGNALLING_5TONE_COMMON, RunPlainDialog<H5ToneCommonSheet>},
+    {ID_SIGNALLING_5TONE_ENCODE, RunPlainDialog<H5ToneEncodeDialog>},
 };
 
 }  // namespace

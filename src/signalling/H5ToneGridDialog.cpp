@@ -1,0 +1,200 @@
+#include "H5ToneGridDialog.h"
+
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QBoxLayout>
+#include <QMimeData>
+#include <algorithm>
+#include <vector>
+
+#include "HGlobalFunc.h"
+#include "HProfile.h"
+#include "HQdFlexgrid.h"
+
+namespace {
+
+const QString kWidthKey = QStringLiteral("CX");
+const QString kHeightKey = QStringLiteral("CY");
+
+// The copy and paste keys of the program's accelerators.
+bool IsCopyKey(const QKeyEvent* pEvent)
+{
+    const Qt::KeyboardModifiers m = pEvent->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    return (m == Qt::ControlModifier && (pEvent->key() == Qt::Key_C || pEvent->key() == Qt::Key_Insert));
+}
+
+bool IsPasteKey(const QKeyEvent* pEvent)
+{
+    const Qt::KeyboardModifiers m = pEvent->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    return (m == Qt::ControlModifier && pEvent->key() == Qt::Key_V) ||
+           (m == Qt::ShiftModifier && pEvent->key() == Qt::Key_Insert);
+}
+
+}  // namespace
+
+H5ToneGridDialog::H5ToneGridDialog(const HDialogTemplate& tpl, BYTE* pMainMemory, QWidget* pParent, int nGridId,
+                                   const QString& strSection, bool bResizable)
+    : HDialog(tpl, pMainMemory, pParent), m_nGridId(nGridId), m_strSection(strSection), m_bResizable(bResizable)
+{
+}
+
+BOOL H5ToneGridDialog::OnInitDialog()
+{
+    m_pGrid = new HQdFlexgrid;
+    m_pGrid->setObjectName(QString::number(m_nGridId));
+    Controls().Replace(m_nGridId, m_pGrid);
+    m_pGrid->SetPreTranslate([this](QObject* pWatched, QEvent* pEvent) {
+        return TranslateAccelerator(pWatched, pEvent) || PreTranslateGrid(pWatched, pEvent);
+    });
+    connect(m_pGrid, &HQdFlexgrid::RowColChange, this, [this] { ShowCurrentPrompt(); });
+    m_pGrid->installEventFilter(this);
+
+    QWidget* pForm = GetForm();
+    m_formSize = pForm->size();
+    m_gridRect = m_pGrid->geometry();
+    if (QWidget* pOk = GetControl(IDOK))
+        m_okRect = pOk->geometry();
+    if (QWidget* pCancel = GetControl(IDCANCEL))
+        m_cancelRect = pCancel->geometry();
+
+    const BOOL bResult = HDialog::OnInitDialog();
+    layout()->activate();
+    m_openingSize = size();
+    if (!m_bResizable)
+        return bResult;
+
+    // From here on the form takes what the window gains, and the window never gets smaller
+    // than it opened; a saved size below that is ignored.
+    if (auto* pBox = qobject_cast<QBoxLayout*>(layout()))
+        pBox->setStretchFactor(pForm, 1);
+    layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+    pForm->setMinimumSize(m_formSize);
+    pForm->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setSizeGripEnabled(true);
+    pForm->installEventFilter(this);
+    const int cx = HProfile::GetProfileInt(m_strSection, kWidthKey, 0);
+    const int cy = HProfile::GetProfileInt(m_strSection, kHeightKey, 0);
+    resize(std::max(cx, m_openingSize.width()), std::max(cy, m_openingSize.height()));
+    return bResult;
+}
+
+void H5ToneGridDialog::LayOutControls()
+{
+    const QSize delta = GetForm()->size() - m_formSize;
+    m_pGrid->setGeometry(m_gridRect.adjusted(0, 0, delta.width(), delta.height()));
+    const QPoint shift(delta.width(), delta.height());
+    if (QWidget* pOk = GetControl(IDOK))
+        pOk->move(m_okRect.topLeft() + shift);
+    if (QWidget* pCancel = GetControl(IDCANCEL))
+        pCancel->move(m_cancelRect.topLeft() + shift);
+}
+
+bool H5ToneGridDialog::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    if (pWatched == GetForm() && pEvent->type() == QEvent::Resize)
+        LayOutControls();
+    else if (pWatched == m_pGrid && pEvent->type() == QEvent::FocusIn)
+        ShowCurrentPrompt();
+    return HDialog::eventFilter(pWatched, pEvent);
+}
+
+void H5ToneGridDialog::SaveWindowSize()
+{
+    HProfile::WriteProfileInt(m_strSection, kWidthKey, width());
+    HProfile::WriteProfileInt(m_strSection, kHeightKey, height());
+}
+
+void H5ToneGridDialog::OnCancel()
+{
+    if (m_bResizable)
+        SaveWindowSize();
+    HDialog::OnCancel();
+}
+
+void H5ToneGridDialog::SaveGridLayout()
+{
+    if (m_bResizable)
+        SaveWindowSize();
+    SaveGridWidth(*m_pGrid, m_strSection);
+}
+
+void H5ToneGridDialog::LoadGridWidths(const int* pTemplateTwips, int nColumns)
+{
+    std::vector<HGridColumnRow> rows;
+    for (int c = 0; c < nColumns; ++c)
+        rows.push_back({0, pTemplateTwips[c], 0});
+    rows.push_back({-1, -1, -1});
+    LoadGridWidth(*m_pGrid, m_strSection, rows.data());
+}
+
+int H5ToneGridDialog::GetGridRows() const { return m_pGrid ? m_pGrid->GetRows() : 0; }
+
+int H5ToneGridDialog::GetGridFixedRows() const { return m_pGrid ? m_pGrid->GetFixedRows() : 0; }
+
+int H5ToneGridDialog::EntryOfRow(int nRow) const
+{
+    if (!m_pGrid || nRow < m_pGrid->GetFixedRows() || nRow >= m_pGrid->GetRows())
+        return -1;
+    return nRow - m_pGrid->GetFixedRows();
+}
+
+QString H5ToneGridDialog::GetReportLabelColumn(int c) const
+{
+    QString strLabel;
+    for (int r = 0; m_pGrid && r < m_pGrid->GetFixedRows(); ++r)
+        strLabel += m_pGrid->GetTextMatrix(r, c) + QLatin1Char(' ');
+    while (strLabel.endsWith(QLatin1Char(' ')))
+        strLabel.chop(1);
+    return strLabel;
+}
+
+void H5ToneGridDialog::ShowCurrentPrompt() { OnSetFocusControl(GetCurrentPrompt()); }
+
+bool H5ToneGridDialog::TranslateAccelerator(QObject*, QEvent* pEvent)
+{
+    if (pEvent->type() != QEvent::KeyPress)
+        return false;
+    const auto* pKey = static_cast<const QKeyEvent*>(pEvent);
+    if (IsCopyKey(pKey)) {
+        OnEditCopy();
+        return true;
+    }
+    if (IsPasteKey(pKey)) {
+        OnEditPaste();
+        return true;
+    }
+    return false;
+}
+
+bool H5ToneGridDialog::PreTranslateGrid(QObject*, QEvent* pEvent)
+{
+    if (pEvent->type() == QEvent::KeyPress || pEvent->type() == QEvent::MouseButtonPress)
+        ShowCurrentPrompt();
+    return false;
+}
+
+void H5ToneGridDialog::OnEditCopy() { CopyToClipboard(m_pGrid->GetClip()); }
+
+BOOL H5ToneGridDialog::GetClipboardText(QString& strText)
+{
+    const QClipboard* pClipboard = QGuiApplication::clipboard();
+    const QMimeData* pData = pClipboard ? pClipboard->mimeData() : nullptr;
+    if (!pData || !pData->hasText())
+        return FALSE;
+    strText = pData->text();
+    return TRUE;
+}
+
+void H5ToneGridDialog::CopyToClipboard(const QString& strText)
+{
+    if (QClipboard* pClipboard = QGuiApplication::clipboard())
+        pClipboard->setText(strText);
+}
+
+QString CheckReportText(const QString& strCell)
+{
+    return strCell == QLatin1String(" ") ? QStringLiteral("v") : strCell;
+}

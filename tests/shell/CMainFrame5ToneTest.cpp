@@ -1,0 +1,147 @@
+// The 5-tone commands of the Signalling menu through the main window: each opens its dialog
+// on the document's image, OK stores and marks the image, Cancel writes nothing, and a change
+// of the signalling type to 5-tone writes the defaults of the 5-tone objects.
+#include <QAbstractButton>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "H5ToneCommon1Page.h"
+#include "H5ToneCommon2Page.h"
+#include "H5ToneEncodeDialog.h"
+#include "HItemCombo.h"
+#include "HMainMenu.h"
+#include "HPropertySheet.h"
+#include "HQdFlexgrid.h"
+#include "HShellTestSupport.h"
+#include "HSignallingTypeData.h"
+#include "HSignallingTypeDialog.h"
+#include "HViewMessages.h"
+
+namespace {
+
+class CMainFrame5ToneTest : public HShellTest {
+protected:
+    void SetUp() override
+    {
+        HShellTest::SetUp();
+        AddDefaultFiles();
+        ASSERT_TRUE(StartApp({}, {}));
+        m_messages.Clear();
+    }
+
+    // The image's signalling type, with the view and the frame following it.
+    void SetType(int nType)
+    {
+        BYTE* pImage = Doc()->GetMemoryImage();
+        HSignallingTypeData type;
+        type.Load(pImage);
+        type.SetData(HSignallingTypeData::SIGNALLING_TYPE, nType);
+        type.Save(pImage);
+        SendViewMessage(Frame()->GetView(), WM_LOADDATA);
+        // The image as every command's commit of the view leaves it.
+        SendViewMessage(Frame()->GetView(), WM_SAVEDATA);
+        g_bModified = FALSE;
+    }
+
+    void ChooseType(int nType)
+    {
+        WhenModal<HSignallingTypeDialog>([nType](HSignallingTypeDialog* p) {
+            HItemCombo* pCombo = p->GetCombo(HSignallingTypeDialog::IDC_SIGNALLING_TYPE);
+            const int nIndex = pCombo->FindItemData(nType);
+            ASSERT_GE(nIndex, 0);
+            pCombo->setCurrentIndex(nIndex);
+            emit pCombo->activated(nIndex);
+            p->GetButton(IDOK)->click();
+        });
+        Frame()->OnCommand(ID_SIGNALLING_TYPE);
+    }
+};
+
+}  // namespace
+
+TEST_F(CMainFrame5ToneTest, EveryFiveToneCommandWithADialogOpensFromTheMenu)
+{
+    SetType(0);
+    Frame()->UpdateCommandUI();
+    for (UINT nId : {ID_SIGNALLING_5TONE_COMMON, ID_SIGNALLING_5TONE_ENCODE}) {
+        QAction* pAction = Frame()->GetAction(nId);
+        ASSERT_NE(pAction, nullptr) << nId;
+        EXPECT_TRUE(pAction->isEnabled()) << nId;
+    }
+    BYTE* pImage = Doc()->GetMemoryImage();
+
+    // 5-Tone Common, Cancel after a change: nothing written, nothing marked.
+    const HImage before = DocumentImage(Doc());
+    WhenModal<HPropertySheet>([](HPropertySheet* p) {
+        EXPECT_EQ(p->windowTitle(), "5-Tone Common Parameters");
+        auto* pPage = qobject_cast<H5ToneCommon1Page*>(p->GetPage(0));
+        ASSERT_NE(pPage, nullptr);
+        pPage->GetButton(H5ToneCommon1Page::IDC_COMPARE_DIGIT1)->click();
+        p->GetCancelButton()->click();
+    });
+    Frame()->GetAction(ID_SIGNALLING_5TONE_COMMON)->trigger();
+    EXPECT_EQ(FirstDifference(DocumentImage(Doc()), before), -1);
+    EXPECT_FALSE(g_bModified);
+
+    // OK: the compare digit 1 box flips its inverted bit 0 of byte 7299.
+    const BYTE nCompare = pImage[7299];
+    WhenModal<HPropertySheet>([](HPropertySheet* p) {
+        auto* pPage = qobject_cast<H5ToneCommon1Page*>(p->GetPage(0));
+        ASSERT_NE(pPage, nullptr);
+        pPage->GetButton(H5ToneCommon1Page::IDC_COMPARE_DIGIT1)->click();
+        p->GetOkButton()->click();
+    });
+    Frame()->GetAction(ID_SIGNALLING_5TONE_COMMON)->trigger();
+    EXPECT_EQ(pImage[7299], nCompare ^ 0x01);
+    EXPECT_TRUE(g_bModified);
+
+    // 5-Tone Encode: a step of entry 1's mute mode goes into the image on OK.
+    g_bModified = FALSE;
+    H5ToneEncodeData data;
+    data.Load(pImage);
+    const int nMute = data.GetData(0, H5ToneEncodeRecord::MUTE_MODE);
+    WhenModal<H5ToneEncodeDialog>([](H5ToneEncodeDialog* p) {
+        HQdFlexgrid* pGrid = p->GetGrid();
+        pGrid->SetRow(2);
+        pGrid->SetCol(3);
+        EXPECT_TRUE(p->StepCell(2, 3));
+        p->GetButton(IDOK)->click();
+    });
+    Frame()->GetAction(ID_SIGNALLING_5TONE_ENCODE)->trigger();
+    data.Load(pImage);
+    EXPECT_EQ(data.GetData(0, H5ToneEncodeRecord::MUTE_MODE), nMute >= 2 ? 0 : nMute + 1);
+    EXPECT_TRUE(g_bModified);
+}
+
+TEST_F(CMainFrame5ToneTest, ChangingToFiveToneWritesTheFiveToneDefaults)
+{
+    SetType(1);
+    BYTE* pImage = Doc()->GetMemoryImage();
+    // Something in every area the defaults cover.
+    for (int b = 7296; b < 8452; ++b)
+        pImage[b] = static_cast<BYTE>(b * 13);
+    for (int b = 225; b < 434; ++b)
+        pImage[b] = static_cast<BYTE>(b * 5);
+    SendViewMessage(Frame()->GetView(), WM_SAVEDATA);
+
+    HImage want = DocumentImage(Doc());
+    {
+        HSignallingTypeData type;
+        type.Load(want.data());
+        type.SetData(HSignallingTypeData::SIGNALLING_TYPE, 0);
+        type.Save(want.data());
+        H5ToneCommon1Page(want.data()).WriteDefaultData();
+        H5ToneCommon2Page(want.data()).WriteDefaultData();
+        H5ToneEncodeDialog(want.data()).WriteDefaultData();
+    }
+    ASSERT_NE(FirstDifference(want, DocumentImage(Doc())), -1);
+    ChooseType(0);
+    EXPECT_EQ(Frame()->GetSignallingType(), 0);
+    EXPECT_EQ(FirstDifference(DocumentImage(Doc()), want), -1);
+
+    // Confirming the type in force writes no defaults again.
+    pImage[7300] = 0x12;
+    const HImage kept = DocumentImage(Doc());
+    ChooseType(0);
+    EXPECT_EQ(FirstDifference(DocumentImage(Doc()), kept), -1);
+}
