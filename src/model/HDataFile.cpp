@@ -196,6 +196,17 @@ BOOL FindAusCbDefaultFile()
     return RememberIfReadable(GetModuleDirectory() + QLatin1String(AUS_CB_DEFAULT_FILE_NAME));
 }
 
+void ReadModelDefaultImage(BOOL bAusCbModel, int nBand, int nProductType, BYTE* pImage)
+{
+    // The lookup remembers the file it found; the current file stays what it was.
+    const QString strCurrent = g_strFilePath;
+    const BOOL bFound = bAusCbModel ? FindAusCbDefaultFile() : FindDefaultFile(nBand, nProductType, nBand);
+    const BOOL bRead = bFound && ReadDataFile(g_strFilePath, pImage);
+    g_strFilePath = strCurrent;
+    if (!bRead)
+        GetDefaultImage(nBand, nProductType, pImage);
+}
+
 void GetDefaultImage(int nBand, int nFlag, BYTE* pImage)
 {
     std::memset(pImage, 0, MEMORY_IMAGE_SIZE);

@@ -62,6 +62,11 @@ BOOL FindDefaultFile(int nBand, int nProductType, int nCode);
 BOOL FindDefaultFileByIndex(int nUnused, int nNameIndex);
 BOOL FindAusCbDefaultFile();
 
+// The default image of a model into pImage: the AUS CB file or the band's default file beside
+// the program when one can be read, else the built-in image of the band (product type as the
+// flag). g_strFilePath is kept.
+void ReadModelDefaultImage(BOOL bAusCbModel, int nBand, int nProductType, BYTE* pImage);
+
 // The built-in default image of the band into pImage (all MEMORY_IMAGE_SIZE bytes); with the low
 // byte of nFlag 1 the product type becomes 1 (bit 3 of byte 33).
 void GetDefaultImage(int nBand, int nFlag, BYTE* pImage);

@@ -7,20 +7,17 @@
 #include <cstring>
 #include <vector>
 
-#include "HAdjustBlockA.h"
-#include "HAdjustBlockB.h"
 #include "HChannels.h"
+#include "HDownloadMerge.h"
 #include "HFccNarrowData.h"
 #include "HGlobals.h"
 #include "HHardwareData.h"
 #include "HImageMap.h"
-#include "HMessageBoxService.h"
 #include "HQD71CommunicationDialog.h"
 #include "HStringTable.h"
 
 namespace {
 
-constexpr const char* kDownloadComplete = "Download Complete!";
 constexpr const char* kHardwareTypeMismatch = "Hardware Type Mismatched!";
 constexpr const char* kNarrowbandCaption = "Download";
 
@@ -34,62 +31,6 @@ constexpr UINT IDS_NARROWBAND_ASK = 8000;
 constexpr UINT IDS_NARROWBAND_FORCED = 8001;
 
 constexpr int kInitialProgressRange = 88;
-
-// Channel step sets of the hardware record.
-constexpr int kStepFine = 0;    // 5/6.25 kHz
-constexpr int kStepCoarse = 2;  // 10/12.5 kHz
-// A channel step code from this one on needs the fine step set.
-constexpr int kFineStepCode = 2;
-
-// What the merge takes over from the radio, in this order.
-struct HMergeRange {
-    int nFrom;    // in the radio's read-out
-    int nTo;      // in the image
-    int nLength;
-};
-const HMergeRange kRadioBytes[] = {
-    {0, 0, HImageMap::ADJUST_DATA_END + 1},  // firmware version, codes, adjustment block
-    {HImageMap::FLASH_ADJUST_COPY_1, HImageMap::FLASH_ADJUST_COPY_1, HImageMap::TAIL_START - HImageMap::FLASH_ADJUST_COPY_1},  // pages 92-94
-    {HImageMap::FLASH_START, HImageMap::FLASH_START, HImageMap::FLASH_PAGE_SIZE},  // page 0, the factory page
-};
-static_assert(HImageMap::TAIL_START - HImageMap::FLASH_ADJUST_COPY_1 == 384, "pages 92-94");
-
-// Bytes the radio is given fixed values in.
-struct HFixedBytes {
-    int nOffset;
-    BYTE aValue[2];
-};
-const HFixedBytes kFixedBytes[] = {
-    {HImageMap::DOWNLOAD_CLEARED, {0x00, 0x00}},
-    {HImageMap::DOWNLOAD_ERASED, {0xFF, 0xFF}},
-    {HImageMap::DOWNLOAD_MARKER, {0xFF, 0xFF}},  // the marker until everything is written
-};
-
-// The display that matters for the product type, as everywhere else in the program: the
-// handheld field only on handhelds, so a mobile with DTMF receiver (product type 1) is judged by
-// its own display and does not lose its groups.
-int DisplayValue(const HHardwareData& hardware)
-{
-    return hardware.GetDisplayType();
-}
-
-BOOL NeedsFineStep(const HChannels& channels)
-{
-    for (int n = 0; n < channels.GetMaxChannel(); ++n) {
-        if (channels.GetChannelData(n, CH_RX_STEP) >= kFineStepCode || channels.GetChannelData(n, CH_TX_STEP) >= kFineStepCode)
-            return TRUE;
-    }
-    return FALSE;
-}
-
-int AskNarrowband(UINT nId)
-{
-    const QString strCaption = HPlatform::MessageBoxCaption();
-    HPlatform::SetMessageBoxCaption(QString::fromLatin1(kNarrowbandCaption));
-    const int nAnswer = HPlatform::ShowMessageBox(LoadStringById(nId), MB_YESNO | MB_ICONEXCLAMATION, nId);
-    HPlatform::SetMessageBoxCaption(strCaption);
-    return nAnswer;
-}
 
 }  // namespace
 
@@ -123,6 +64,10 @@ int HQD71CommunicationDialog::DownloadEvent(HComRequest* pRequest)
     OpenSession(pRequest, flags);
     if (flags.bOk && !ProductionCodeCheck(pRequest))
         return refuse(LoadStringById(IDS_COMMUNICATION_ERROR), RESULT_FAILED);
+    // A radio protected by its programming password is written only by someone who knows it,
+    // or from an image that carries it.
+    if (flags.bOk && PasswordCheck(pRequest) != PASSWORD_OK)
+        return refuse(pRequest->m_strStatus, RESULT_FAILED);
     SetProgressRange(CalcReadPageCount(pRequest));
     if (flags.bOk) {
         // Range by range, each started even after an earlier one failed.
@@ -154,33 +99,25 @@ int HQD71CommunicationDialog::DownloadEvent(HComRequest* pRequest)
         if (radio.GetData(HHardwareData::BAND) != image.GetData(HHardwareData::BAND))
             return refuse(LoadStringById(IDS_BAND_MISMATCH), RESULT_FAILED);
 
-        if (DisplayValue(image) > 0 && DisplayValue(radio) == 0) {
+        if (HDownloadMerge::LosesGroups(image, radio)) {
             // The radio cannot show the groups after the first.
             DLG_TRACE(3, "The radio has no display: the groups after the first are cleared");
             channels.TruncateGroups(1);
             channels.Save(pCopy);
         }
 
-        const int nImageStep = image.GetData(HHardwareData::STEP_SET);
-        const int nRadioStep = radio.GetData(HHardwareData::STEP_SET);
-        if (nImageStep == kStepCoarse && nRadioStep == kStepFine)
+        const int nStep = HDownloadMerge::CompareSteps(image, radio, channels);
+        if (nStep == HDownloadMerge::STEP_COARSER)
             DLG_TRACE(2, "%s", qPrintable(LoadStringById(IDS_CHANNEL_STEP_MISMATCH)));
-        if (nImageStep == kStepFine && nRadioStep == kStepCoarse && NeedsFineStep(channels))
+        if (nStep == HDownloadMerge::STEP_REFUSED)
             return refuse(LoadStringById(IDS_CHANNEL_STEP_MISMATCH), RESULT_FAILED);
 
-        HAdjustBlockA blockA;
-        HAdjustBlockB blockB;
-        if (!blockA.ChecksumCheck(pWork)) {
-            if (blockB.ChecksumCheck(pWork)) {
-                // Restored in the read-out, so the merge below brings the backup's values into
-                // the image. The radio's primary block is not among the words written, so nothing
-                // here may say the radio was put right.
-                DLG_TRACE(2, "Adjustment data checksum error: the backup area's values are taken into the image");
-                blockB.RestoreAdjustData(pWork);
-            } else {
-                pRequest->m_strStatus = LoadStringById(IDS_ADJUST_CHECKSUM_ERROR);
-                flags.Fail();
-            }
+        const int nAdjust = HDownloadMerge::CheckAdjustment(pWork);
+        if (nAdjust == HDownloadMerge::ADJUST_RESTORED) {
+            DLG_TRACE(2, "Adjustment data checksum error: the backup area's values are taken into the image");
+        } else if (nAdjust == HDownloadMerge::ADJUST_DAMAGED) {
+            pRequest->m_strStatus = LoadStringById(IDS_ADJUST_CHECKSUM_ERROR);
+            flags.Fail();
         }
 
         if (flags.bOk && !HardwareTypeCheck(pCopy, pWork))
@@ -189,14 +126,7 @@ int HQD71CommunicationDialog::DownloadEvent(HComRequest* pRequest)
 
     // ---- merge, on the copy ----
     if (flags.bOk) {
-        for (const HMergeRange& range : kRadioBytes)
-            std::memcpy(pCopy + range.nTo, pWork + range.nFrom, static_cast<size_t>(range.nLength));
-        for (const HFixedBytes& fixed : kFixedBytes)
-            std::memcpy(pCopy + fixed.nOffset, fixed.aValue, sizeof fixed.aValue);
-        HChannels channels;
-        channels.Load(pCopy);
-        channels.Save(pCopy);
-        std::memcpy(pCopy + HImageMap::EEPROM_BACKUP, pWork, HImageMap::EEPROM_SIZE);
+        HDownloadMerge::MergeRadioBytes(pCopy, pWork, TRUE);
         if (!g_bOverWrite) {
             std::memcpy(pCopy + HImageMap::POWER_ON_MESSAGE, pWork + HImageMap::POWER_ON_MESSAGE,
                         HImageMap::POWER_ON_MESSAGE_SIZE);
@@ -215,7 +145,7 @@ int HQD71CommunicationDialog::DownloadEvent(HComRequest* pRequest)
             HChannels channels;
             channels.Load(pCopy);
             if (channels.CheckNarrowband()) {
-                nAnswer = AskNarrowband(IDS_NARROWBAND_ASK);
+                nAnswer = MessageBoxCaptioned(QString::fromLatin1(kNarrowbandCaption), IDS_NARROWBAND_ASK, MB_YESNO | MB_ICONEXCLAMATION);
                 if (nAnswer == IDYES) {
                     channels.ForceNarrowband();
                     channels.Save(pCopy);
@@ -225,7 +155,7 @@ int HQD71CommunicationDialog::DownloadEvent(HComRequest* pRequest)
             HChannels channels;
             channels.Load(pCopy);
             if (channels.CheckNarrowbandAll())
-                nAnswer = AskNarrowband(IDS_NARROWBAND_FORCED);
+                nAnswer = MessageBoxCaptioned(QString::fromLatin1(kNarrowbandCaption), IDS_NARROWBAND_FORCED, MB_YESNO | MB_ICONEXCLAMATION);
             channels.ForceNarrowbandAll();
             channels.Save(pCopy);
             if (nAnswer == IDNO) {
@@ -252,7 +182,7 @@ int HQD71CommunicationDialog::DownloadEvent(HComRequest* pRequest)
     }
 
     if (!flags.bError)
-        pRequest->m_strStatus = QString::fromLatin1(kDownloadComplete);
+        pRequest->m_strStatus = QString::fromLatin1(TEXT_DOWNLOAD_COMPLETE);
     EndSession(pRequest);
     DLG_TRACE(3, "[FUNC OUT]DownloadEvent");
     return flags.Result();

@@ -1,5 +1,6 @@
 #include "HQD71CommunicationDialog.h"
 
+#include <QPainter>
 #include <QProgressBar>
 #include <algorithm>
 #include <iterator>
@@ -13,6 +14,7 @@
 #include "HPasswordInputDialog.h"
 #include "HProgPasswordData.h"
 #include "HSerialPort.h"
+#include "HStringTable.h"
 #include "HTiming.h"
 
 namespace {
@@ -69,15 +71,17 @@ const HQD71CommunicationDialog::HEventEntry HQD71CommunicationDialog::s_aEventTa
     {EVENT_CH_FINE_ALIGN_CANCEL, "ChFineAlignCancelEvent", nullptr},
     {EVENT_ADJ_RECOVERY_START, "AdjRecoveryStartEvent", nullptr},
     {EVENT_ADJ_RECOVERY_END, "AdjRecoveryEndEvent", nullptr},
-    {EVENT_EMPTY, "EmptyEvent", nullptr},
-    {EVENT_ADD_CHANNEL_UPLOAD, "AddChannelUploadEvent", nullptr},
-    {EVENT_AUS_CB_UPDATE, "AusCbUpdateEvent", nullptr},
-    {EVENT_MAINTENANCE, "MaintenanceEvent", nullptr},
+    {EVENT_EMPTY, "EmptyEvent", &HQD71CommunicationDialog::EmptyEvent},
+    {EVENT_ADD_CHANNEL_UPLOAD, "AddChannelUploadEvent", &HQD71CommunicationDialog::AddChannelUploadEvent},
+    {EVENT_AUS_CB_UPDATE, "AusCbUpdateEvent", &HQD71CommunicationDialog::AusCbUpdateEvent},
+    {EVENT_MAINTENANCE, "MaintenanceEvent", &HQD71CommunicationDialog::MaintenanceEvent},
 };
 
 HQD71CommunicationDialog::HQD71CommunicationDialog(int nMode, HSerialPort* pSerialPort, QWidget* pParent)
     : HQdCommonCommunication(IDD, pSerialPort, pParent), m_nMode(nMode & 0xFF)
 {
+    // A long session can be put out of the way; minimised, the window shows the program's icon.
+    setWindowFlag(Qt::WindowMinimizeButtonHint);
     DLG_TRACE(3, "HQD71CommunicationDialog: creating the worker thread");
     StartThread();
 }
@@ -178,6 +182,26 @@ int HQD71CommunicationDialog::OnEvent(HEventData* pData)
     return nResult;
 }
 
+int HQD71CommunicationDialog::EmptyEvent(HComRequest* /*pRequest*/)
+{
+    DLG_TRACE(3, "[FUNC IN]EmptyEvent");
+    DLG_TRACE(3, "[FUNC OUT]EmptyEvent");
+    return RESULT_OK;
+}
+
+void HQD71CommunicationDialog::paintEvent(QPaintEvent* pEvent)
+{
+    if (!isMinimized()) {
+        HQdCommonCommunication::paintEvent(pEvent);
+        return;
+    }
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().window());
+    const QSize icon = GetIcon().actualSize(QSize(32, 32));
+    const QPoint at((width() - icon.width() + 1) / 2, (height() - icon.height() + 1) / 2);
+    GetIcon().paint(&painter, QRect(at, icon));
+}
+
 // ---- shared steps of the handlers ---------------------------------------------------------------
 
 BOOL HQD71CommunicationDialog::OpenSession(HComRequest* pRequest, HSessionFlags& flags, int nPauseMs)
@@ -273,6 +297,22 @@ void HQD71CommunicationDialog::SetProgressRange(int nPages)
     const int nUpper = nPages < 0 ? 0 : (nPages > 0xFFFF ? 0xFFFF : nPages);
     if (QProgressBar* pBar = GetProgressBar())
         pBar->setRange(0, nUpper);
+}
+
+void HQD71CommunicationDialog::SetProgressPos(int nPos)
+{
+    m_nProgressPos = nPos;
+    if (QProgressBar* pBar = GetProgressBar())
+        pBar->setValue(nPos);
+}
+
+int HQD71CommunicationDialog::MessageBoxCaptioned(const QString& strCaption, UINT nId, UINT nStyle)
+{
+    const QString strOld = HPlatform::MessageBoxCaption();
+    HPlatform::SetMessageBoxCaption(strCaption);
+    const int nAnswer = HPlatform::ShowMessageBox(LoadStringById(nId), nStyle, nId);
+    HPlatform::SetMessageBoxCaption(strOld);
+    return nAnswer;
 }
 
 void HQD71CommunicationDialog::StepProgress()

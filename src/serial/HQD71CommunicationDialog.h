@@ -64,8 +64,11 @@ public:
     static constexpr const char* TEXT_COMMUNICATION_ERROR = "Communication Error!";
     static constexpr const char* TEXT_TIMEOUT = "TimeOut!";
     static constexpr const char* TEXT_SWITCH_RADIO_ON = "Switch radio On!";
+    static constexpr const char* TEXT_DOWNLOAD_COMPLETE = "Download Complete!";
     // Status line while a writing event writes.
     static constexpr const char* TEXT_NOW_DOWNLOADING = "Now downloading";
+    // Status line while the pages of newly allocated channels are read (spelled so).
+    static constexpr const char* TEXT_NOW_UPLOADING_ADDED = "Now uploadling added Channel Data.";
 
     using EventHandler = int (HQD71CommunicationDialog::*)(HComRequest* pRequest);
 
@@ -136,10 +139,25 @@ protected:
 
     void ResetProgress();
     void SetProgressRange(int nPages);
+    void SetProgressPos(int nPos);
+
+    // A box with the string-table text nId under a caption of its own; the answer.
+    static int MessageBoxCaptioned(const QString& strCaption, UINT nId, UINT nStyle);
 
     // The transfer events (HUploadEvent.cpp, HDownloadEvent.cpp).
     int UploadEvent(HComRequest* pRequest);
     int DownloadEvent(HComRequest* pRequest);
+    // Nothing to do; result 0.
+    int EmptyEvent(HComRequest* pRequest);
+    // The pages of newly allocated channels (HAddChannelUploadEvent.cpp); never a result box.
+    int AddChannelUploadEvent(HComRequest* pRequest);
+    // The AUS CB default image into the radio (HAusCbUpdateEvent.cpp).
+    int AusCbUpdateEvent(HComRequest* pRequest);
+    // The narrowband flag word reset after a question (HMaintenanceEvent.cpp).
+    int MaintenanceEvent(HComRequest* pRequest);
+
+    // A minimised session window shows the program's icon.
+    void paintEvent(QPaintEvent* pEvent) override;
 
 private:
     struct HEventEntry {

@@ -1,7 +1,7 @@
 #pragma once
-// Which EEPROM words and FLASH pages the Upload and the Download move, as constant tables. A
-// FLASH end of 255 stands for the last channel page in use; an EEPROM end of 255 is word 255.
-// The order of the rows is the order on the wire.
+// Which EEPROM words and FLASH pages each radio session moves, as constant tables. A FLASH end
+// of 255 stands for the last channel page in use; an EEPROM end of 255 is word 255. The order
+// of the rows is the order on the wire.
 #include "HComRequest.h"
 #include "HTypes.h"
 
@@ -42,6 +42,18 @@ struct HConditions {
 
 extern const HTransfer UPLOAD;
 extern const HTransfer DOWNLOAD;
+extern const HTransfer ALIGN_START;
+extern const HTransfer ALIGN_END;
+extern const HTransfer ALIGN_START_FAIL;
+extern const HTransfer CH_FINE_ALIGN_START;
+extern const HTransfer CH_FINE_ALIGN_END;
+extern const HTransfer CH_FINE_ALIGN_CANCEL;
+extern const HTransfer ADJ_RECOVERY_START;
+extern const HTransfer MAINTENANCE;
+extern const HTransfer AUS_CB_UPDATE;
+
+// Channel pages in use for a number of allocated channels: three channels share a page.
+int ChannelPagesInUse(int nAllocatedChannels);
 
 // TRUE when the row belongs to the list under these conditions.
 BOOL Applies(const HRange& range, const HConditions& conditions);
@@ -49,5 +61,8 @@ BOOL Applies(const HRange& range, const HConditions& conditions);
 void AppendList(const HList& list, const HConditions& conditions, HBlockRanges& ranges);
 // The request's four lists := the transfer's rows that apply (any earlier ranges are removed).
 void FillRequest(const HTransfer& transfer, const HConditions& conditions, HComRequest& request);
+// A channel allocation that grew from nOldPages to nNewPages channel pages reads the new pages
+// only (nothing when it did not grow); the other lists are emptied.
+void FillChannelAllocation(int nOldPages, int nNewPages, HComRequest& request);
 
 }  // namespace HTransferLists

@@ -19,18 +19,6 @@ constexpr int kChannelPageCount = (HImageMap::CHANNEL_COUNT + HImageMap::CHANNEL
 constexpr int kChannelPagesEnd = HImageMap::CHANNEL_RECORDS + HImageMap::FLASH_PAGE_SIZE * kChannelPageCount;
 static_assert(kChannelPagesEnd == 7040, "channel pages 8-50");
 
-// The default image of the radio's model: the AUS CB file or the band's default file beside
-// the program, else the built-in image of the band.
-void LoadModelDefaultImage(const HChannels& channels, const HHardwareData& hardware, BYTE* pDefault)
-{
-    const int nBand = hardware.GetData(HHardwareData::BAND);
-    const int nProductType = hardware.GetData(HHardwareData::PRODUCT_TYPE);
-    const BOOL bFound = channels.IsAusCbModel(0, 0) ? FindAusCbDefaultFile() : FindDefaultFile(nBand, nProductType, nBand);
-    if (bFound && ReadDataFile(g_strFilePath, pDefault))
-        return;
-    GetDefaultImage(nBand, nProductType, pDefault);
-}
-
 }  // namespace
 
 int HQD71CommunicationDialog::UploadEvent(HComRequest* pRequest)
@@ -86,7 +74,8 @@ int HQD71CommunicationDialog::UploadEvent(HComRequest* pRequest)
         nUsedPages = std::clamp(nUsedPages, 0, kChannelPageCount);
 
         std::vector<BYTE> aDefault(MEMORY_IMAGE_SIZE, 0);
-        LoadModelDefaultImage(channels, hardware, aDefault.data());
+        ReadModelDefaultImage(channels.IsAusCbModel(0, 0), hardware.GetData(HHardwareData::BAND),
+                              hardware.GetData(HHardwareData::PRODUCT_TYPE), aDefault.data());
         // Channels allocated later start from factory values.
         const int nFrom = HImageMap::CHANNEL_RECORDS + HImageMap::FLASH_PAGE_SIZE * nUsedPages;
         std::memcpy(pImage + nFrom, aDefault.data() + nFrom, static_cast<size_t>(kChannelPagesEnd - nFrom));

@@ -75,6 +75,7 @@ bool IsCommonCommand(UINT nId) { return nId >= ID_COMMON_HARDWARE && nId <= ID_C
 bool IsSignallingCommand(UINT nId) { return nId >= ID_SIGNALLING_TYPE && nId <= ID_SIGNALLING_LAST; }
 bool IsRecentCommand(UINT nId) { return nId >= ID_FILE_MRU_FILE1 && nId <= ID_FILE_MRU_FILE4; }
 bool IsItemCommand(UINT nId) { return nId >= ID_ITEM_GROUP_FIRST && nId <= ID_ITEM_GROUP_LAST; }
+bool IsRadioCommand(UINT nId) { return nId >= ID_RADIO_UPLOAD && nId <= ID_RADIO_MAINTENANCE; }
 
 bool IsMobile(int nProductType)
 {
@@ -317,6 +318,9 @@ void CMainFrame::OnCommand(UINT nId)
     case ID_HELP_ABOUT: OnMenuHelp(nId); break;
     case ID_CONFIGURE: OnConfigure(); break;
     case ID_ITEM_VISIBLE: OnItemVisible(); break;
+    case ID_UPLOAD: OnUpload(); break;
+    case ID_DOWNLOAD: OnDownload(); break;
+    case ID_CHANNEL_GROUP: OnMenuChannel(); break;
     default:
         if (IsItemCommand(nId))
             m_pView->OnItem(nId);
@@ -326,6 +330,8 @@ void CMainFrame::OnCommand(UINT nId)
             OnMenuCommon(nId);
         else if (IsSignallingCommand(nId))
             OnMenuSignalling(nId);
+        else if (IsRadioCommand(nId))
+            OnMenuRadio(nId);
         break;
     }
     UpdateCommandUI();
@@ -353,6 +359,9 @@ BOOL CMainFrame::IsCommandEnabled(UINT nId)
         return TRUE;
     case ID_ITEM_VISIBLE:
         return m_pView != nullptr && m_pDoc != nullptr;
+    case ID_UPLOAD: return IsRadioEnabled(ID_RADIO_UPLOAD);
+    case ID_DOWNLOAD: return IsRadioEnabled(ID_RADIO_DOWNLOAD);
+    case ID_CHANNEL_GROUP: return m_pDoc != nullptr;
     default:
         break;
     }
@@ -364,7 +373,9 @@ BOOL CMainFrame::IsCommandEnabled(UINT nId)
         return IsCommonEnabled(nId);
     if (IsSignallingCommand(nId))
         return IsSignallingEnabled(nId);
-    // Print, export, copy and paste, the radio and the channel commands come with the parts
+    if (IsRadioCommand(nId))
+        return IsRadioEnabled(nId);
+    // Print, export, copy and paste and the alignment commands come with the parts
     // that carry them.
     return FALSE;
 }

@@ -8,6 +8,7 @@
 #include <QSize>
 
 #include "CMainFrameDialogs.h"
+#include "HMainMenu.h"
 #include "HMainWindowLinks.h"
 #include "HTypes.h"
 
@@ -46,6 +47,7 @@ public:
     void UpdateSignallingType() override;
     void SetTagColumnRequest(int nRequest) override;
     BOOL NewImage(int nBand, int nProductType) override;
+    BOOL OpenUntitledImage(const QString& strPath) override;
 
     CQD71View* GetView() const { return m_pView; }
     CQD71Doc* GetDocument() const { return m_pDoc; }
@@ -68,6 +70,19 @@ public:
     void OnItemVisible();
     // Help requests: 11 the contents, 1 a context (data = context id).
     void WinHelp(DWORD dwData, UINT nCmd);
+
+    // ---- Radio and Channel menus (CMainFrameRadio.cpp) ----
+    // Upload, Download and Maintenance; the alignment commands come with their sheets.
+    void OnMenuRadio(UINT nId);
+    void OnUpload() { OnMenuRadio(ID_RADIO_UPLOAD); }
+    void OnDownload() { OnMenuRadio(ID_RADIO_DOWNLOAD); }
+    // Channel Allocations/Group Alpha Tag; channel pages newly in use are read from the radio.
+    void OnMenuChannel();
+    // The image made ready for a Download.
+    void PrepareDownload(BYTE* pImage);
+    // The channel-group areas of groups 8-31, which no Download writes, set to fixed values.
+    void ClearDownloadAreas(BYTE* pImage);
+    static void ClearToneModeBit(BYTE* pImage);
 
     // The save question and the closing note; TRUE when the frame may close.
     BOOL OnClose();
@@ -111,7 +126,14 @@ private:
     BOOL IsCommonEnabled(UINT nId);
     BOOL IsSignallingEnabled(UINT nId);
     BOOL IsMaintenanceShown() const;
+    BOOL IsRadioEnabled(UINT nId) const;
     void SendView(int nType);
+    // One-request sessions (Upload, Download, Maintenance); the session's result.
+    int RunCommunication(UINT nId);
+    void ApplyUploadNarrowbandRule();
+    void AfterUpload();
+    void MakeUntitled();
+    void EndRadioCommand();
 
     CQD71Doc* m_pDoc;
     CQD71App* m_pApp;

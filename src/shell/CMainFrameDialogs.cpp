@@ -13,7 +13,9 @@
 #include "HEmergencyDialog.h"
 #include "HFrontPanelDialog.h"
 #include "HHardwareDialog.h"
+#include "HGlobals.h"
 #include "HKeyFuncDialog.h"
+#include "HMarketingDialog.h"
 #include "HMainMenu.h"
 #include "HMiscDialog.h"
 #include "HOptionDialog.h"
@@ -109,6 +111,28 @@ HDialogRun RunSignallingTypeDialog(CMainFrame& frame, BYTE* pMainMemory)
     return run;
 }
 
+// Common > Marketing. The customize code cannot be changed here, but OK on an image of the AUS
+// CB radio type still writes its default image into the radio; Cancel puts the serial-write
+// check back as it was.
+HDialogRun RunMarketingDialog(CMainFrame& frame, BYTE* pMainMemory)
+{
+    const BOOL bSerialWrite = g_bSerialWrite;
+    HMarketingDialog dialog(pMainMemory);
+    HDialogRun run;
+    run.nResult = dialog.DoModal();
+    if (run.nResult != IDOK) {
+        g_bSerialWrite = bSerialWrite;
+        return run;
+    }
+    // Marked before the AUS CB path, which may replace the image, and not again after it.
+    run.bSetModified = FALSE;
+    if (CQD71View* pView = frame.GetView())
+        pView->OnMarketingOk();
+    else
+        g_bModified = TRUE;
+    return run;
+}
+
 const HMenuDialogRow kRows[] = {
     {ID_COMMON_HARDWARE, RunHardwareDialog},
     {ID_COMMON_OPTION, RunPlainDialog<HOptionDialog>},
@@ -118,6 +142,7 @@ const HMenuDialogRow kRows[] = {
     {ID_COMMON_KEY_FUNCTION, RunPlainDialog<HKeyFuncDialog>},
     {ID_COMMON_EMERGENCY, RunPlainDialog<HEmergencyDialog>},
     {ID_COMMON_MISC, RunMiscDialog},
+    {ID_COMMON_MARKETING, RunMarketingDialog},
     {ID_COMMON_PASSWORD, RunPlainDialog<HPasswordSheet>},
     {ID_COMMON_DSUB15, RunPlainDialog<HDsubSheet>},
     {ID_COMMON_DIRECT_CH, RunPlainDialog<HDirectChDialog>},

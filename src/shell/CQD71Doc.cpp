@@ -163,8 +163,10 @@ void CQD71Doc::WriteDisplayType(BYTE* pImage, int nDisplayType)
 // ---------------------------------------------------------------------------------------
 // Saving
 
-BOOL CQD71Doc::CheckSaveModified()
+BOOL CQD71Doc::CheckSaveModified(BOOL* pbDiscarded)
 {
+    if (pbDiscarded)
+        *pbDiscarded = FALSE;
     if (!g_bModified)
         return TRUE;
     const int nAnswer = MessageBoxById(IDS_SAVE_CHANGES, MB_YESNOCANCEL, MB_ICONEXCLAMATION);
@@ -173,6 +175,8 @@ BOOL CQD71Doc::CheckSaveModified()
     // "Yes" that did not end in a written file discards nothing.
     if (nAnswer == IDYES && !OnFileSaveAs())
         return FALSE;
+    if (pbDiscarded)
+        *pbDiscarded = nAnswer == IDNO ? TRUE : FALSE;
     g_bModified = FALSE;
     return TRUE;
 }

@@ -43,7 +43,8 @@ public:
 
     // "Do you want to save changes ?" for a modified image. FALSE when the user cancelled, or
     // chose to save and the image was not written: nothing the user changed is thrown away.
-    BOOL CheckSaveModified();
+    // pbDiscarded, when given, tells whether the user chose not to save the changes.
+    BOOL CheckSaveModified(BOOL* pbDiscarded = nullptr);
 
     // TRUE when the file was written.
     BOOL OnFileSave();

@@ -161,6 +161,7 @@ CQD71View::CQD71View(QWidget* pParent) : QWidget(pParent), m_strDecimal(QLocale(
     m_option.SetDefault();
     m_misc.SetDefault();
     CreateControls();
+    CreateCustomizeKey();
 }
 
 CQD71View::~CQD71View() = default;

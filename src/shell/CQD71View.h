@@ -129,6 +129,17 @@ public:
     void OnSelChangeGroup();
     void LayoutControls(int cx, int cy);
 
+    // ---- The customising path and the AUS CB default image (CQD71ViewCustomize.cpp) ----
+    // Shift+F11: the access word, then the Marketing dialog with its customize code open.
+    void OnCustomize();
+    // After OK in the Marketing dialog (either path): the image is changed, and the AUS CB
+    // radio type writes its default image into the radio.
+    void OnMarketingOk();
+    // Writes the AUS CB default image into the radio; 0 when nothing was sent.
+    int DownloadAusCbDefault();
+    // The access word of the customising path: the settings file's, else the program's own.
+    static QString GetCustomizeWord();
+
 protected:
     bool event(QEvent* pEvent) override;
     void resizeEvent(QResizeEvent* pEvent) override;
@@ -136,6 +147,7 @@ protected:
 
 private:
     void CreateControls();
+    void CreateCustomizeKey();
     void RemoveAutoVoteMenuItem();
     void CheckCurrentGroup();
     void SetGridRows();

@@ -2,6 +2,9 @@
 // range transfers with the download marker, and the checks of production code and programming
 // password, end to end against the simulated radio.
 #include <QFile>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPixmap>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -253,6 +256,30 @@ TEST_F(HCommunicationDialogTest, WindowCaptionControlsAndWorker)
         EXPECT_FALSE(dialog.isVisible());
     }
     EXPECT_EQ(Dialog::PaddedCaption(QStringLiteral("Basic alignment"), Dialog::CAPTION_LENGTH_SERVICE).size(), 97);
+}
+
+TEST_F(HCommunicationDialogTest, AMinimisedSessionWindowShowsTheProgramsIconInItsMiddle)
+{
+    QPixmap red(32, 32);
+    red.fill(Qt::red);
+    const QIcon previous = QGuiApplication::windowIcon();
+    QGuiApplication::setWindowIcon(QIcon(red));
+    {
+        Dialog dialog(Dialog::MODE_UPLOAD, &m_port, nullptr);
+        dialog.Create();
+        EXPECT_TRUE(dialog.windowFlags() & Qt::WindowMinimizeButtonHint);
+        const auto centre = [&dialog] { return dialog.grab().toImage().pixelColor(dialog.width() / 2, dialog.height() / 2); };
+        EXPECT_NE(centre(), QColor(Qt::red));
+        dialog.setWindowState(Qt::WindowMinimized);
+        ASSERT_TRUE(dialog.isMinimized());
+        const QImage minimised = dialog.grab().toImage();
+        EXPECT_EQ(minimised.pixelColor(dialog.width() / 2, dialog.height() / 2), QColor(Qt::red));
+        EXPECT_NE(minimised.pixelColor(1, 1), QColor(Qt::red));
+        dialog.setWindowState(Qt::WindowNoState);
+        EXPECT_NE(centre(), QColor(Qt::red));
+        dialog.DestroyWindow();
+    }
+    QGuiApplication::setWindowIcon(previous);
 }
 
 TEST_F(HCommunicationDialogTest, OpeningFailuresGiveTheirText)

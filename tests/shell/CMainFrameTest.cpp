@@ -432,8 +432,7 @@ TEST_F(CMainFrameTest, CommandsNotBuiltYetAreGreyAndTheirKeysDoNothing)
 {
     Start();
     const UINT aIds[] = {ID_FILE_PRINT, ID_EXPORT_CSV, ID_FILE_PRINT_PREVIEW, ID_EDIT_COPY, ID_EDIT_PASTE,
-                         ID_UPLOAD, ID_DOWNLOAD, ID_RADIO_UPLOAD, ID_RADIO_BASIC_ALIGNMENT, ID_CHANNEL_GROUP,
-                         32798};
+                         ID_RADIO_BASIC_ALIGNMENT, ID_RADIO_CH_FINE_ALIGNMENT, ID_RADIO_ADJUSTMENT_RECOVER, 32798};
     Frame()->UpdateCommandUI();
     for (UINT nId : aIds) {
         EXPECT_FALSE(Frame()->IsCommandEnabled(nId)) << nId;
@@ -444,8 +443,7 @@ TEST_F(CMainFrameTest, CommandsNotBuiltYetAreGreyAndTheirKeysDoNothing)
     // Their keys neither change the image nor open anything.
     SendViewMessage(Frame()->GetView(), WM_SAVEDATA);
     const HImage before = DocumentImage(Doc());
-    QTest::keyClick(Frame(), Qt::Key_F9);
-    QTest::keyClick(Frame(), Qt::Key_F12);
+    QTest::keyClick(Frame(), Qt::Key_F8);
     QTest::keyClick(Frame(), Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(FirstDifference(DocumentImage(Doc()), before), -1);
     EXPECT_EQ(m_messages.Count(), 0);

@@ -34,6 +34,8 @@ void HTestMessages::InstallDefault()
             return HPlatform::SafeAnswer(style);
         }
         g_pActive->m_boxes.push_back({text, style, helpId});
+        if (g_pActive->m_whileShown)
+            g_pActive->m_whileShown(g_pActive->m_boxes.back());
         if (g_pActive->m_answers.empty())
             return HPlatform::SafeAnswer(style);
         const int answer = g_pActive->m_answers.front();

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include "HTypes.h"
 
 class HTestMessages {
@@ -20,6 +21,8 @@ public:
 
     // Answers for the next boxes, in order; when they run out, the safe answer.
     void Answer(int answer) { m_answers.push_back(answer); }
+    // Runs while each box is up (after it was recorded), to look at the program at that moment.
+    void WhileShown(std::function<void(const Box&)> fn) { m_whileShown = std::move(fn); }
 
     const std::deque<Box>& Boxes() const { return m_boxes; }
     QStringList Texts() const;
@@ -30,5 +33,6 @@ public:
 
 private:
     std::deque<int> m_answers;
+    std::function<void(const Box&)> m_whileShown;
     std::deque<Box> m_boxes;
 };

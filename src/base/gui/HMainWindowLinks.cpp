@@ -27,4 +27,6 @@ void SetTagColumnRequest(int nRequest)
 
 BOOL NewImage(int nBand, int nProductType) { return g_pLinks ? g_pLinks->NewImage(nBand, nProductType) : FALSE; }
 
+BOOL OpenUntitledImage(const QString& strPath) { return g_pLinks ? g_pLinks->OpenUntitledImage(strPath) : FALSE; }
+
 }  // namespace HMainLinks

@@ -1,8 +1,11 @@
 #pragma once
-// What the settings dialogs and their bases ask of the main window: the document's image,
-// the view and its channel table, the signalling type the menus follow, the TAG column
-// request and a new image. The shell registers its main frame here once it exists; until
-// then (tests, hidden report runs) every question is answered with "none".
+// What the settings dialogs, their bases and the radio sessions ask of the main window: the
+// document's image, the view and its channel table, the signalling type the menus follow, the
+// TAG column request, a new image, and an image file opened as an untitled image. The shell
+// registers its main frame here once it exists; until then (tests, hidden report runs) every
+// question is answered with "none".
+#include <QString>
+
 #include "HTypes.h"
 
 class QWidget;
@@ -25,6 +28,9 @@ public:
     // The document makes a new image of the band and product type, after the save
     // question; FALSE when the user kept the old one.
     virtual BOOL NewImage(int nBand, int nProductType) = 0;
+    // The document opens the image file, after the save question, and becomes untitled;
+    // FALSE when it kept its old image.
+    virtual BOOL OpenUntitledImage(const QString& /*strPath*/) { return FALSE; }
 };
 
 namespace HMainLinks {
@@ -41,5 +47,6 @@ int GetSignallingType();
 void UpdateSignallingType();
 void SetTagColumnRequest(int nRequest);
 BOOL NewImage(int nBand, int nProductType);
+BOOL OpenUntitledImage(const QString& strPath);
 
 }  // namespace HMainLinks
