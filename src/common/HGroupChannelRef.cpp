@@ -11,6 +11,8 @@ void HGroupChannelRef::Attach(HFormatEdit* pChannelEdit, HFormatEdit* pGroupDisp
 {
     m_pChannel = pChannelEdit;
     m_pGroup = pGroupDisplay;
+    if (m_pChannel)
+        m_pChannel->SetCommitOnDoubleClick(TRUE);
 }
 
 void HGroupChannelRef::ShowGroup(const HChannels& channels, int nGroup)

@@ -1,6 +1,5 @@
 #include "HMiscDialog.h"
 
-#include <QEvent>
 #include <iterator>
 
 #include "HFormatEdit.h"
@@ -150,7 +149,7 @@ BOOL HMiscDialog::InitEdit()
 {
     for (int k = 0; k < EDIT_COUNT; ++k)
         GetEdit(IDC_EDIT_FIRST + k)->SetFormat(kEditFormats[k]);
-    GetEdit(IDC_POWER_ON_CHANNEL)->installEventFilter(this);
+    GetEdit(IDC_POWER_ON_CHANNEL)->SetCommitOnDoubleClick(TRUE);
     return TRUE;
 }
 
@@ -219,13 +218,6 @@ void HMiscDialog::OnEditCommit(int nId)
 {
     if (nId == IDC_POWER_ON_CHANNEL)
         UpdateGroupNum();
-}
-
-bool HMiscDialog::eventFilter(QObject* pWatched, QEvent* pEvent)
-{
-    if (pEvent->type() == QEvent::MouseButtonDblClick && pWatched == GetEdit(IDC_POWER_ON_CHANNEL))
-        GetEdit(IDC_POWER_ON_CHANNEL)->Commit();
-    return HDialog::eventFilter(pWatched, pEvent);
 }
 
 void HMiscDialog::UpdateGroupNum()

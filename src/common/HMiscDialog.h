@@ -48,7 +48,6 @@ protected:
     void StoreData() override;
     void OnComboSelChange(int nId) override;
     void OnEditCommit(int nId) override;
-    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
     BOOL IsReportItemHidden(int nKind, int k) override;
     QString FormatReportLine(int nKind, int k, const QString& strLabel, const QString& strValue) override;
 

@@ -138,7 +138,12 @@ BOOL WriteDataFile(const QString& strPath, const BYTE* pImage)
 BOOL CheckReadOnly(const QString& strPath)
 {
     const QFileInfo info(strPath);
-    if (!info.exists() || info.isWritable())
+    if (!info.exists())
+        return TRUE;
+    // A file without any write bit was marked read-only by its user; that holds for root too,
+    // whom the system would let write it anyway.
+    constexpr QFileDevice::Permissions kAnyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    if (info.isWritable() && (info.permissions() & kAnyWrite))
         return TRUE;
     MessageBoxFormat1(IDS_FILE_READ_ONLY, MB_OK, MB_ICONSTOP, g_strFilePath);
     return FALSE;

@@ -46,8 +46,8 @@ BOOL ReadDataFile(const QString& strPath, BYTE* pImage);
 // so a failed write leaves the old file as it was. TRUE when written (g_bModified is then
 // cleared); message 35 when the file cannot be created, 33 when writing it failed.
 BOOL WriteDataFile(const QString& strPath, const BYTE* pImage);
-// TRUE when the file does not exist or the running user may write it; otherwise message 49
-// (with g_strFilePath) and FALSE.
+// TRUE when the file does not exist, or the running user may write it and it has a write bit
+// at all; otherwise message 49 (with g_strFilePath) and FALSE.
 BOOL CheckReadOnly(const QString& strPath);
 // g_strFilePath := path; the document's path name becomes the path, added to the recent files,
 // or a single blank for an empty or untitled path. pDocument may be null.

@@ -106,7 +106,11 @@ BOOL CQD71App::InitInstance(const QStringList& arguments)
         m_pFrame.reset();
         return FALSE;
     }
-    const BOOL bOpened = strFile.isEmpty() ? m_pDoc->OnNewDocument() : m_pDoc->OpenDocumentFile(strFile);
+    BOOL bOpened = strFile.isEmpty() ? m_pDoc->OnNewDocument() : m_pDoc->OpenDocumentFile(strFile);
+    // A named file that cannot be read has said why; the program then starts as without one,
+    // untitled, so that a damaged file never closes it and Save never writes over that file.
+    if (!bOpened && !strFile.isEmpty())
+        bOpened = m_pDoc->OnNewDocument();
     if (!bOpened) {
         // Nothing to show: the window goes without writing settings of an image never loaded.
         m_pFrame.reset();

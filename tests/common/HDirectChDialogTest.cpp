@@ -154,6 +154,39 @@ TEST(HDirectChDialog, OkStoresTakenChannelsAndKeepsTheRest)
     }
 }
 
+TEST(HDirectChDialog, ADoubleClickOnAChannelTakesItAtOnce)
+{
+    struct Case {
+        const char* pszName;
+        const char* pszTyped;
+        const char* pszChannel;  // shown after the double click
+        const char* pszGroup;
+    };
+    // Entry 1 is group 2, channel 5 within it: channel 38.
+    const Case aCases[] = {
+        {"a channel of group 2", "17", "17", "Group  2"},
+        {"beyond the allocated channels", "63", "38", "Group  3"},
+    };
+    for (const Case& c : aCases) {
+        GlobalsScope globals;
+        Image image = WithEntries(MakeRadio(Radio()), {2, 5, 0, 1, 0, 2, 3, 4});
+        HDirectChDialog dlg(image.data());
+        std::string strChannel, strGroup;
+        RunModal(dlg, [&] {
+            HFormatEdit* p = dlg.GetEdit(IDC_CHANNEL);
+            p->setFocus();
+            p->selectAll();
+            QTest::keyClicks(p, c.pszTyped);
+            QTest::mouseDClick(p, Qt::LeftButton);
+            strChannel = dlg.GetControlText(IDC_CHANNEL).toStdString();
+            strGroup = dlg.GetControlText(IDC_GROUP).toStdString();
+            Click(dlg, IDCANCEL);
+        });
+        EXPECT_EQ(strChannel, c.pszChannel) << c.pszName;
+        EXPECT_EQ(strGroup, c.pszGroup) << c.pszName;
+    }
+}
+
 TEST(HDirectChDialog, CancelStoresNothing)
 {
     GlobalsScope globals;

@@ -320,3 +320,55 @@ TEST(HDsubSheet, CancelWritesNothingAndTheUnopenedTableIsLeftAlone)
         EXPECT_EQ(Differences(image, before), "");
     }
 }
+
+namespace {
+
+// The controls of a page that the form and its rules leave shown, and whether they are on the
+// screen.
+std::string ControlsOffScreen(HControlHost& page)
+{
+    std::string strOff;
+    for (const HControlMap::Entry& e : page.Controls().Entries()) {
+        if (e.pDef->nId == IDC_STATIC || !page.IsControlShown(e.pDef->nId))
+            continue;
+        if (!e.pWidget->isVisible())
+            strOff += std::to_string(e.pDef->nId) + " ";
+    }
+    return strOff;
+}
+
+template <class Sheet>
+void CheckBothPagesShowTheirControls(Image& image)
+{
+    Sheet sheet(image.data());
+    std::string strFirst = "not run", strSecond = "not run";
+    int nSecondCount = 0;
+    RunModal(sheet.Sheet(), [&] {
+        QCoreApplication::processEvents();
+        strFirst = ControlsOffScreen(sheet.First());
+        sheet.Sheet().template findChild<QTabWidget*>()->setCurrentIndex(1);
+        QCoreApplication::processEvents();
+        nSecondCount = static_cast<int>(sheet.Second().Controls().Entries().size());
+        strSecond = ControlsOffScreen(sheet.Second());
+        sheet.Sheet().GetCancelButton()->click();
+    });
+    EXPECT_EQ(strFirst, "");
+    EXPECT_GT(nSecondCount, 0);
+    EXPECT_EQ(strSecond, "");
+}
+
+}  // namespace
+
+TEST(HCommonSheets, APageBuiltWhenItsTabIsFirstOpenedShowsItsControls)
+{
+    HChannelTestImage::HSavedGlobals globals;
+    Image image = Radio();
+    {
+        SCOPED_TRACE("DSUB-15");
+        CheckBothPagesShowTheirControls<HDsubSheet>(image);
+    }
+    {
+        SCOPED_TRACE("Password");
+        CheckBothPagesShowTheirControls<HPasswordSheet>(image);
+    }
+}

@@ -232,16 +232,19 @@ TEST(HEmergencyDialog, EmergencyChannelIsTakenOnlyInUse)
     struct Case {
         const char* pszName;
         const char* pszTyped;
-        const char* pszChannel;  // shown after leaving the edit
+        bool bDoubleClick;       // taken by a double click, else by leaving the edit
+        const char* pszChannel;  // shown then
         const char* pszGroup;
         BYTE b737, b738;         // stored
     };
     // Direct, group 2 channel 5: channel 38. Groups end at 62.
     const Case aCases[] = {
-        {"another group", "17", "17", "Group 2", 1, 0},
-        {"same group", "52", "52", "Group 3", 2, 19},
-        {"beyond the allocated channels", "63", "38", "Group 3", 2, 5},
-        {"0 is channel 1", "0", "1", "Group 1", 0, 0},
+        {"another group", "17", false, "17", "Group 2", 1, 0},
+        {"same group", "52", false, "52", "Group 3", 2, 19},
+        {"beyond the allocated channels", "63", false, "38", "Group 3", 2, 5},
+        {"0 is channel 1", "0", false, "1", "Group 1", 0, 0},
+        {"double click", "17", true, "17", "Group 2", 1, 0},
+        {"double click beyond the allocated channels", "63", true, "38", "Group 3", 2, 5},
     };
     for (const Case& c : aCases) {
         GlobalsScope globals;
@@ -253,7 +256,9 @@ TEST(HEmergencyDialog, EmergencyChannelIsTakenOnlyInUse)
         std::string strChannel, strGroup;
         RunModal(dlg, [&] {
             EXPECT_EQ(dlg.GetControlText(IDC_CHANNEL), "38");
-            UserTypes(dlg, IDC_CHANNEL, c.pszTyped);
+            UserTypes(dlg, IDC_CHANNEL, c.pszTyped, !c.bDoubleClick);
+            if (c.bDoubleClick)
+                QTest::mouseDClick(dlg.GetEdit(IDC_CHANNEL), Qt::LeftButton);
             strChannel = dlg.GetControlText(IDC_CHANNEL).toStdString();
             strGroup = dlg.GetControlText(IDC_GROUP).toStdString();
             PressOk(dlg);

@@ -7,6 +7,7 @@
 
 #include "HHardwareData.h"
 #include "HImageMap.h"
+#include "HMainMenu.h"
 #include "HShellTestSupport.h"
 #include "HSingleInstance.h"
 
@@ -30,9 +31,10 @@ TEST_F(CQD71AppTest, StartsWithTheImageOfTheCommandLineOrANewOneOnlyWhenADefault
         {"new image", true, NONE, TRUE, {}},
         {"good file", true, GOOD, TRUE, {}},
         {"one byte too long", true, LONG, TRUE, {34}},
-        {"short file", true, SHORT, FALSE, {34, 34}},
-        {"empty file", true, EMPTY, FALSE, {34, 34}},
-        {"missing file", true, MISSING, FALSE, {32}},
+        // A file that cannot be read starts the program as without one.
+        {"short file", true, SHORT, TRUE, {34, 34}},
+        {"empty file", true, EMPTY, TRUE, {34, 34}},
+        {"missing file", true, MISSING, TRUE, {32}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszName);
@@ -74,7 +76,7 @@ TEST_F(CQD71AppTest, StartsWithTheImageOfTheCommandLineOrANewOneOnlyWhenADefault
         }
         ASSERT_NE(Frame(), nullptr);
         EXPECT_TRUE(Frame()->isVisible());
-        if (c.arg == NONE) {
+        if (c.arg == NONE || c.arg == SHORT || c.arg == EMPTY || c.arg == MISSING) {
             // The default file's image, with the display type of the last run (none: 0).
             HImage expectedImage = DefaultImage(0);
             HHardwareData hardware;
@@ -89,6 +91,15 @@ TEST_F(CQD71AppTest, StartsWithTheImageOfTheCommandLineOrANewOneOnlyWhenADefault
             EXPECT_EQ(m_pApp->GetRecentFiles().GetAt(0), strFile);
         }
         EXPECT_TRUE(Frame()->windowTitle().startsWith(g_strFilePath + QStringLiteral(" - QD71Win for KM-610/620 Series")));
+        if (c.arg == SHORT) {
+            // File > Save asks for a name: the damaged file is never written over.
+            const HImage damaged = ReadBytes(strFile);
+            m_messages.Clear();
+            Frame()->GetAction(ID_FILE_SAVE)->trigger();
+            EXPECT_EQ(m_fileDialogs.Count(), 1);
+            EXPECT_EQ(ReadBytes(strFile), damaged);
+            EXPECT_EQ(m_pApp->GetRecentFiles().GetCount(), 0);
+        }
         EndApp();
     }
 }

@@ -6,6 +6,7 @@
 #include "HHardwareData.h"
 #include "HImageMap.h"
 #include "HQdFlexgrid.h"
+#include "HMainMenu.h"
 #include "HShellTestSupport.h"
 
 namespace {
@@ -173,6 +174,27 @@ TEST_F(CQD71DocTest, SaveWritesTheNamedFileAnUntitledImageGoesToSaveAsAndDefault
         EXPECT_EQ(QFileInfo::exists(strDefault), c.bWritten == TRUE);
         EXPECT_EQ(g_strFilePath, c.bWritten ? strDefault : strPath);
     }
+}
+
+TEST_F(CQD71DocTest, AFileWithoutAWriteBitIsReadOnlyForEveryUserRootIncluded)
+{
+    // Whoever runs the test, root too: the user marked the file read-only.
+    const QString strPath = OpenFile(QStringLiteral("locked.Q71"), MarkedImage(0x42));
+    ASSERT_TRUE(QFile::setPermissions(strPath, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    Modify(0x43);
+    Frame()->GetAction(ID_FILE_SAVE)->trigger();
+    EXPECT_EQ(m_messages.Texts(), QStringList{MessageText(49, strPath)});
+    EXPECT_EQ(ReadBytes(strPath), MarkedImage(0x42));
+    EXPECT_TRUE(g_bModified);
+    EXPECT_EQ(g_strFilePath, strPath);
+
+    // With its owner's write bit back it is written.
+    m_messages.Clear();
+    ASSERT_TRUE(QFile::setPermissions(strPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    Frame()->GetAction(ID_FILE_SAVE)->trigger();
+    EXPECT_EQ(m_messages.Count(), 0);
+    EXPECT_EQ(ReadBytes(strPath).back(), 0x43);
+    EXPECT_FALSE(g_bModified);
 }
 
 TEST_F(CQD71DocTest, SaveMakesWideChannelsNarrowWhereTheRuleWantsItAndSaysSo)

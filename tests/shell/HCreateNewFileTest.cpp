@@ -1,6 +1,7 @@
 // File > New through the main frame: the model dialog's questions, the combos by product type,
 // and OK, which makes the new image only when the dialog really closes with it.
 #include <QAbstractButton>
+#include <QLabel>
 #include <QTest>
 
 #include "HCreateNewFile.h"
@@ -112,6 +113,15 @@ TEST_F(HCreateNewFileTest, TheDisplayComboShownAndReadIsTheOneOfTheProductType)
             EXPECT_EQ(p->IsControlShown(HCreateNewFile::IDC_LCD_MOBILE_LABEL), !c.bHandheldCombo);
             EXPECT_TRUE(p->IsControlShown(HCreateNewFile::IDC_BAND));
             EXPECT_TRUE(p->IsControlShown(HCreateNewFile::IDC_PRODUCT_TYPE));
+            // The shown "&LCD Type" label names its own combo, so Alt+L goes there.
+            const int nLabel = c.bHandheldCombo ? HCreateNewFile::IDC_LCD_HANDHELD_LABEL : HCreateNewFile::IDC_LCD_MOBILE_LABEL;
+            const int nCombo = c.bHandheldCombo ? HCreateNewFile::IDC_LCD_HANDHELD : HCreateNewFile::IDC_LCD_MOBILE;
+            EXPECT_EQ(p->GetStatic(nLabel)->buddy(), p->GetControl(nCombo));
+            p->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(p));
+            p->GetControl(HCreateNewFile::IDC_BAND)->setFocus();
+            QTest::keyClick(p, Qt::Key_L, Qt::AltModifier);
+            EXPECT_EQ(QApplication::focusWidget(), p->GetControl(nCombo));
             Pick(p, HCreateNewFile::IDC_LCD_HANDHELD, 1);
             Pick(p, HCreateNewFile::IDC_LCD_MOBILE, 0);
             EXPECT_EQ(p->GetLcdType(), c.nLcdType);

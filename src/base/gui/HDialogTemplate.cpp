@@ -68,14 +68,66 @@ Qt::Alignment RowAlignment(UINT nStyle)
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
-// Labels take their mnemonic to the control that follows them, as on the form.
+bool HasMnemonic(const QString& strText)
+{
+    for (qsizetype i = strText.indexOf(QLatin1Char('&')); i >= 0 && i + 1 < strText.size();
+         i = strText.indexOf(QLatin1Char('&'), i + 2)) {
+        if (strText[i + 1] != QLatin1Char('&'))
+            return true;
+    }
+    return false;
+}
+
+bool CanBeBuddy(const HControlDef& def) { return IsValueKind(def) && def.nKind != HCTL_STATIC; }
+
+// The value control on a placed label's line nearest to its right, one without a label first.
+int NearestOnLine(const HDialogTemplate& tpl, int nLabel, const QList<bool>& taken)
+{
+    const HControlDef& label = tpl.pControls[nLabel];
+    int nBest = -1;
+    for (int pass = 0; pass < 2 && nBest < 0; ++pass) {
+        for (int j = 0; j < tpl.nCount; ++j) {
+            const HControlDef& def = tpl.pControls[j];
+            if (!CanBeBuddy(def) || (pass == 0 && taken[j]) || def.x < label.x)
+                continue;
+            if (def.y >= label.y + label.cy || def.y + qMax(def.cy, 1) <= label.y)
+                continue;
+            if (nBest < 0 || def.x < tpl.pControls[nBest].x)
+                nBest = j;
+        }
+    }
+    return nBest;
+}
+
+// A label takes its mnemonic to its control: the one after it in the table, as on most forms;
+// else the one before it (a form may list a label after its control); else, on a placed form,
+// the nearest control on the label's line. Without a buddy the mnemonic would show as "&".
 void LinkLabels(const HDialogTemplate& tpl, const QList<QWidget*>& widgets)
 {
-    for (int i = 0; i + 1 < tpl.nCount; ++i) {
+    QList<bool> taken(tpl.nCount, false);
+    QList<int> pending;
+    for (int i = 0; i < tpl.nCount; ++i) {
         auto* pLabel = qobject_cast<QLabel*>(widgets[i]);
-        if (pLabel && tpl.pControls[i].nKind == HCTL_STATIC && IsValueKind(tpl.pControls[i + 1]) &&
-            tpl.pControls[i + 1].nKind != HCTL_STATIC)
+        if (!pLabel || tpl.pControls[i].nKind != HCTL_STATIC || (tpl.pControls[i].nStyle & HCS_VALUE))
+            continue;
+        if (i + 1 < tpl.nCount && CanBeBuddy(tpl.pControls[i + 1]) && widgets[i + 1]) {
             pLabel->setBuddy(widgets[i + 1]);
+            taken[i + 1] = true;
+        } else if (HasMnemonic(pLabel->text())) {
+            pending.append(i);
+        }
+    }
+    const bool bPlaced = HDialogBuilder::HasPlaces(tpl);
+    for (int i : pending) {
+        int nBuddy = -1;
+        if (i > 0 && CanBeBuddy(tpl.pControls[i - 1]) && !taken[i - 1])
+            nBuddy = i - 1;
+        else if (bPlaced)
+            nBuddy = NearestOnLine(tpl, i, taken);
+        if (nBuddy < 0 || !widgets[nBuddy])
+            continue;
+        static_cast<QLabel*>(widgets[i])->setBuddy(widgets[nBuddy]);
+        taken[nBuddy] = true;
     }
 }
 
@@ -226,7 +278,9 @@ QWidget* HControlMap::Replace(int nId, QWidget* pWidget)
             continue;
         QWidget* pOld = e.pWidget;
         QWidget* pParent = pOld->parentWidget();
-        const bool bHidden = pOld->isHidden();
+        // Only a hidden placeholder the form hid itself hides its replacement; one that is
+        // merely not on the screen yet (its form not shown) does not.
+        const bool bHidden = pOld->isHidden() && pOld->testAttribute(Qt::WA_WState_ExplicitShowHide);
         QLayout* pLayout = pParent ? pParent->layout() : nullptr;
         QLayoutItem* pItem = pLayout ? pLayout->replaceWidget(pOld, pWidget) : nullptr;
         if (pItem) {
@@ -235,7 +289,10 @@ QWidget* HControlMap::Replace(int nId, QWidget* pWidget)
             pWidget->setParent(pParent);
             pWidget->setGeometry(pOld->geometry());
         }
-        pWidget->setHidden(bHidden);
+        if (bHidden)
+            pWidget->hide();
+        else if (pParent && pParent->isVisible())
+            pWidget->show();
         delete pOld;
         e.pWidget = pWidget;
         return pWidget;

@@ -3,6 +3,7 @@
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <algorithm>
 #include <cctype>
 #include <climits>
@@ -341,6 +342,13 @@ BOOL HFormatEdit::AcceptChar(QChar ch)
 }
 
 int HFormatEdit::CaretPosition() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
+
+void HFormatEdit::mouseDoubleClickEvent(QMouseEvent* pEvent)
+{
+    QLineEdit::mouseDoubleClickEvent(pEvent);
+    if (m_bCommitOnDoubleClick && pEvent->button() == Qt::LeftButton)
+        Commit();
+}
 
 void HFormatEdit::keyPressEvent(QKeyEvent* pEvent)
 {

@@ -52,6 +52,8 @@ public:
     // field or confirming the dialog must not re-round a value nobody touched.
     void CommitIfModified();
     void Revert();
+    // A left double click takes the entry too (a channel field shows its group at once).
+    void SetCommitOnDoubleClick(BOOL bCommit) { m_bCommitOnDoubleClick = bCommit != FALSE; }
 
     // The filter of the active mode for one typed character (the modes of this class
     // here, the others through FilterChar).
@@ -70,6 +72,7 @@ protected:
 
     void keyPressEvent(QKeyEvent* pEvent) override;
     void inputMethodEvent(QInputMethodEvent* pEvent) override;
+    void mouseDoubleClickEvent(QMouseEvent* pEvent) override;
 
     // Where the next typed character lands (the start of the selection).
     int CaretPosition() const;
@@ -83,6 +86,7 @@ protected:
     QString m_strValueText;
     QString m_strDisplayText;
     HEditFormat m_format;
+    bool m_bCommitOnDoubleClick = false;
 };
 
 // Adds the real-number and serial-number filters and commits when the focus leaves.

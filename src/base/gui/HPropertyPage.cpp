@@ -20,7 +20,17 @@ BOOL HPropertyPage::Create()
         return TRUE;
     BuildControls(this);
     SetCreated();
-    return OnInitDialog();
+    const BOOL bResult = OnInitDialog();
+    // A page is built when its tab first opens, on a page already on the screen, and controls
+    // made under a visible parent stay hidden until shown. Those that the form and the rules
+    // did not hide themselves are shown now.
+    if (isVisible()) {
+        for (QWidget* pChild : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (pChild->isHidden() && !pChild->testAttribute(Qt::WA_WState_ExplicitShowHide))
+                pChild->show();
+        }
+    }
+    return bResult;
 }
 
 BOOL HPropertyPage::OnInitDialog()

@@ -174,3 +174,31 @@ TEST(HDialogBuilder, UnplacedTablesAreLaidOutInLabelRowsGroupsAndAButtonRow)
     EXPECT_EQ(qobject_cast<QLabel*>(map.Find(2001))->buddy(), map.Find(2002));
     EXPECT_EQ(qobject_cast<QLabel*>(map.Find(2006))->buddy(), nullptr);
 }
+
+TEST(HDialogBuilder, EveryLabelWithAMnemonicGetsTheControlItNames)
+{
+    const HControlDef aRows[] = {
+        {3001, HCTL_STATIC, "&Band", 10, 10, 40, 8, 0},          // before its combo
+        {3002, HCTL_COMBO, nullptr, 60, 9, 80, 60, 0},
+        {3004, HCTL_COMBO, nullptr, 60, 25, 80, 60, 0},          // listed before its label
+        {3003, HCTL_STATIC, "&LCD Type", 10, 26, 40, 8, 0},
+        {3005, HCTL_STATIC, "CH", 60, 40, 30, 8, 0},             // a heading without a mnemonic
+        {3006, HCTL_STATIC, "&Group", 100, 40, 30, 8, 0},        // a heading on a line of its own
+        {3007, HCTL_STATIC, "&Code", 10, 52, 40, 8, 0},          // its edit listed further down
+        {3008, HCTL_BUTTON, "&Test", 10, 66, 40, 14, 0},
+        {3009, HCTL_EDIT, nullptr, 60, 51, 30, 12, 0},
+        {3012, HCTL_STATIC, "Tom && Jerry", 10, 80, 60, 8, 0},  // a plain "&", no mnemonic
+        {IDOK, HCTL_BUTTON, "OK", 90, 96, 50, 14, HCS_DEFAULT},
+    };
+    QWidget host;
+    HControlMap map;
+    HDialogBuilder::Build(&host, Table(aRows, 150, 114), map);
+    auto buddy = [&](int nId) { return qobject_cast<QLabel*>(map.Find(nId))->buddy(); };
+    EXPECT_EQ(buddy(3001), map.Find(3002));
+    EXPECT_EQ(buddy(3003), map.Find(3004));
+    EXPECT_EQ(buddy(3007), map.Find(3009));
+    EXPECT_EQ(buddy(3012), nullptr);
+    EXPECT_EQ(buddy(3005), nullptr);
+    // A heading names no control on its own line.
+    EXPECT_EQ(buddy(3006), nullptr);
+}

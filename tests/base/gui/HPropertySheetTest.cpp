@@ -6,6 +6,7 @@
 #include <QFocusEvent>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <array>
@@ -321,4 +322,59 @@ TEST(HAlignPropertySheet, HasNoOkAndItsOnlyButtonReadsExit)
     EXPECT_FALSE(bOkShown);
     EXPECT_EQ(strExit, "Exit");
     EXPECT_EQ(nResult, IDCANCEL);
+}
+
+namespace {
+
+// A page with a grid in place of its placeholder, a control its form hides and one its rules hide.
+const HControlDef g_aLazyControls[] = {
+    {4050, HCTL_STATIC, "&Mode", 7, 8, 40, 8, 0},
+    {4051, HCTL_COMBO, nullptr, 50, 6, 60, 80, 0},
+    {4052, HCTL_COMBO, nullptr, 50, 22, 60, 80, HCS_HIDDEN},
+    {4053, HCTL_EDIT, nullptr, 50, 38, 60, 12, 0},
+    {4054, HCTL_GRID, nullptr, 7, 54, 110, 40, 0},
+};
+const HDialogTemplate g_lazyTemplate = {304, "Lazy", 120, 100, g_aLazyControls,
+                                        static_cast<int>(std::size(g_aLazyControls))};
+
+class HLazyPage : public HPropertyPage {
+public:
+    HLazyPage(BYTE* pImage, HPropertySheet* pSheet) : HPropertyPage(g_lazyTemplate, pImage, pSheet) {}
+
+protected:
+    BOOL InitGrid() override
+    {
+        Controls().Replace(4054, new QTableWidget(3, 2));
+        return TRUE;
+    }
+    BOOL InitOther() override
+    {
+        ShowControl(4053, FALSE);
+        return TRUE;
+    }
+};
+
+}  // namespace
+
+TEST(HPropertySheet, APageBuiltWhenItsTabFirstOpensShowsWhatItsFormAndRulesShow)
+{
+    Image image = MakeImage();
+    Log log;
+    HPropertySheet sheet(QStringLiteral("Test Sheet"));
+    HTestPage first(g_aTemplates[0], 0, image.data(), &sheet, log);
+    HLazyPage lazy(image.data(), &sheet);
+    sheet.AddPage(&first);
+    sheet.AddPage(&lazy);
+    std::vector<bool> shown;
+    RunModal(sheet, [&] {
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(lazy.IsCreated());
+        sheet.findChild<QTabWidget*>()->setCurrentIndex(1);
+        QCoreApplication::processEvents();
+        for (int nId : {4050, 4051, 4052, 4053, 4054})
+            shown.push_back(lazy.GetControl(nId) && lazy.GetControl(nId)->isVisible());
+        sheet.GetCancelButton()->click();
+    });
+    EXPECT_EQ(shown, (std::vector<bool>{true, true, false, false, true}));
+    EXPECT_NE(qobject_cast<QTableWidget*>(lazy.GetControl(4054)), nullptr);
 }
