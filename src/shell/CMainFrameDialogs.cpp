@@ -5,6 +5,10 @@
 #include "H5ToneCommon2Page.h"
 #include "H5ToneEncodeDialog.h"
 #include "CQD71View.h"
+#include "H2ToneFrameSteps.h"
+#include "H2ToneSheets.h"
+#include "H2ToneSystemDialog.h"
+#include "H2ToneTableDialog.h"
 #include "HCommonSheets.h"
 #include "HDirectChDialog.h"
 #include "HDtmfAniDialog.h"
@@ -96,8 +100,8 @@ void Write5ToneDefaults(BYTE* pMainMemory)
     H5ToneEncodeDialog(pMainMemory).WriteDefaultData();
 }
 
-// Signalling > Signalling Type. A new system starts from its defaults; the two-tone side is
-// written by the two-tone pages and dialogs, which take their place here as they are written.
+// Signalling > Signalling Type. Another system than the one in force gets its defaults written
+// into the shared areas.
 HDialogRun RunSignallingTypeDialog(CMainFrame& frame, BYTE* pMainMemory)
 {
     HSignallingTypeDialog dialog(pMainMemory);
@@ -105,8 +109,10 @@ HDialogRun RunSignallingTypeDialog(CMainFrame& frame, BYTE* pMainMemory)
     run.nResult = dialog.DoModal();
     if (run.nResult == IDOK && dialog.GetSignallingType() != frame.GetSignallingType()) {
         frame.SetSignallingType(dialog.GetSignallingType());
-        if (dialog.GetSignallingType() == 0)
+        if (dialog.GetSignallingType() == HSignallingTypeData::TYPE_5TONE)
             Write5ToneDefaults(pMainMemory);
+        else
+            Write2ToneDefaults(pMainMemory);
     }
     return run;
 }
@@ -154,6 +160,10 @@ const HMenuDialogRow kRows[] = {
     {ID_SIGNALLING_PAGING_CODE, RunPlainDialog<HPagingCodeDialog>},
     {ID_SIGNALLING_5TONE_COMMON, RunPlainDialog<H5ToneCommonSheet>},
     {ID_SIGNALLING_5TONE_ENCODE, RunPlainDialog<H5ToneEncodeDialog>},
+    {ID_SIGNALLING_2TONE_TABLE, RunPlainDialog<H2ToneTableDialog>},
+    {ID_SIGNALLING_2TONE_SYSTEM, RunPlainDialog<H2ToneSystemDialog>},
+    {ID_SIGNALLING_2TONE_DECODE, RunPlainDialog<H2ToneDecodeSheet>},
+    {ID_SIGNALLING_2TONE_ENCODE, RunPlainDialog<H2ToneEncodeSheet>},
 };
 
 }  // namespace
