@@ -150,7 +150,7 @@ void H2ToneTableDialog::OnCopyGroup()
 void H2ToneTableDialog::OnChangeTone(int nTone)
 {
     HFormatEdit* pEdit = GetEdit(IDC_TONE_FIRST + nTone);
-    pEdit->SetTextColor(pEdit->palette().color(QPalette::Text));
+    pEdit->SetTextColor(QApplication::palette(pEdit).color(QPalette::Text));
 }
 
 BOOL H2ToneTableDialog::CheckToneOverlap()
