@@ -9,6 +9,7 @@
 #include "CMainFrame.h"
 #include "CQD71Doc.h"
 #include "CQD71View.h"
+#include "H2ToneFrameSteps.h"
 #include "HChannelGroupDialog.h"
 #include "HChannels.h"
 #include "HCommonFunc.h"
@@ -239,8 +240,10 @@ BOOL CMainFrame::OpenUntitledImage(const QString& strPath)
 // and the areas that no Download writes cleared.
 void CMainFrame::PrepareDownload(BYTE* pImage)
 {
-    if (m_nSignallingType != 0)
+    if (m_nSignallingType != 0) {
+        Normalize2ToneData(pImage);
         ClearToneModeBit(pImage);
+    }
     ClearDownloadAreas(pImage);
 }
 

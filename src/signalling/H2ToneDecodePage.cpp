@@ -66,21 +66,15 @@ void H2ToneDecodePage::AcquireData()
 BOOL H2ToneDecodePage::InitGrid()
 {
     m_pGrid = HSignallingGrid::Create(*this, IDC_GRID, kColumns, COLUMN_COUNT, TITLE_ROWS, HSignallingFonts::Arial());
-    m_pGrid->SetRedraw(FALSE);
-    m_pGrid->SetRows(m_decode.GetEntryCount() + TITLE_ROWS);
-    HSignallingGrid::LoadWidths(*m_pGrid, kSection);
-    for (int n = 0; n < m_decode.GetEntryCount(); ++n)
-        FillRow(TITLE_ROWS + n, n);
-    m_pGrid->SetRow(TITLE_ROWS);
-    m_pGrid->SetCol(0);
-    m_pGrid->SetRedraw(TRUE);
+    HSignallingGrid::FillEntries(*m_pGrid, m_decode.GetEntryCount(), kSection,
+                                 [this](int nRow, int nEntry) { FillRow(nRow, nEntry); });
     m_pGrid->setFocus();
     m_nCurrentEntry = 0;
 
     QObject::connect(m_pGrid, &HQdFlexgrid::RowColChange, this, [this] { OnRowColChange(); });
-    QObject::connect(m_pGrid, &HQdFlexgrid::BeforeEdit, this, &H2ToneDecodePage::OnBeforeEdit);
-    QObject::connect(m_pGrid, &HQdFlexgrid::KeyPressEdit, this, &H2ToneDecodePage::OnKeyPressEdit);
-    QObject::connect(m_pGrid, &HQdFlexgrid::ValidateEdit, this, &H2ToneDecodePage::OnValidateEdit);
+    HSignallingGrid::InstallTagEditing(
+        *m_pGrid, {COL_TAG, kTagLength, m_decode.GetEntryCount(), [this] { return IsLcd(); },
+                   [this](int nEntry, const QString& strTag) { m_decode.SetText(nEntry, 0, strTag); }});
     QObject::connect(m_pGrid, &HQdFlexgrid::AfterEdit, this, &H2ToneDecodePage::OnAfterEdit);
     HSignallingGrid::HGridActions actions;
     actions.act = [this](int nRow, int nCol) -> BOOL {
@@ -196,36 +190,6 @@ void H2ToneDecodePage::OnShowInitialHelp()
 {
     if (GetSheet())
         GetSheet()->SetMessageString(kTagPrompt);
-}
-
-void H2ToneDecodePage::OnBeforeEdit(int /*nRow*/, int nCol, bool* pCancel)
-{
-    if (nCol == COL_TAG && IsLcd()) {
-        m_pGrid->SetEditMaxLength(kTagLength);
-        return;
-    }
-    *pCancel = true;
-}
-
-void H2ToneDecodePage::OnKeyPressEdit(int /*nRow*/, int nCol, int* pKey)
-{
-    if (nCol == COL_TAG)
-        *pKey = HSignallingGrid::FilterTagKey(*pKey);
-}
-
-void H2ToneDecodePage::OnValidateEdit(int nRow, int nCol, bool* pCancel)
-{
-    const int nEntry = HSignallingGrid::EntryOfRow(*m_pGrid, nRow, m_decode.GetEntryCount());
-    if (nCol != COL_TAG || nEntry < 0)
-        return;
-    // The editor's own paste bypasses the key filter: the whole text is checked again.
-    QString strTag;
-    if (!HSignallingGrid::CheckTagText(m_pGrid->GetEditText().left(kTagLength), strTag)) {
-        *pCancel = true;
-        return;
-    }
-    m_pGrid->SetEditText(strTag);
-    m_decode.SetText(nEntry, 0, strTag);
 }
 
 void H2ToneDecodePage::OnAfterEdit(int nRow, int /*nCol*/)

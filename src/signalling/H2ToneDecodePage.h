@@ -62,9 +62,6 @@ private:
     QString ToneText(int nDigit) const;
     void OnRowColChange();
     void ShowColumnPrompt();
-    void OnBeforeEdit(int nRow, int nCol, bool* pCancel);
-    void OnKeyPressEdit(int nRow, int nCol, int* pKey);
-    void OnValidateEdit(int nRow, int nCol, bool* pCancel);
     void OnAfterEdit(int nRow, int nCol);
 
     HQdFlexgrid* m_pGrid = nullptr;  // owned by the page

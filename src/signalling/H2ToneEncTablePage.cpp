@@ -51,21 +51,15 @@ void H2ToneEncTablePage::AcquireData()
 BOOL H2ToneEncTablePage::InitGrid()
 {
     m_pGrid = HSignallingGrid::Create(*this, IDC_GRID, kColumns, COLUMN_COUNT, TITLE_ROWS, HSignallingFonts::Century());
-    m_pGrid->SetRedraw(FALSE);
-    m_pGrid->SetRows(m_encode.GetEntryCount() + TITLE_ROWS);
-    HSignallingGrid::LoadWidths(*m_pGrid, kSection);
-    for (int n = 0; n < m_encode.GetEntryCount(); ++n)
-        FillRow(TITLE_ROWS + n, n);
-    m_pGrid->SetRow(TITLE_ROWS);
-    m_pGrid->SetCol(0);
-    m_pGrid->SetRedraw(TRUE);
+    HSignallingGrid::FillEntries(*m_pGrid, m_encode.GetEntryCount(), kSection,
+                                 [this](int nRow, int nEntry) { FillRow(nRow, nEntry); });
     m_pGrid->setFocus();
     m_nCurrentEntry = 0;
 
     QObject::connect(m_pGrid, &HQdFlexgrid::RowColChange, this, [this] { OnRowColChange(); });
-    QObject::connect(m_pGrid, &HQdFlexgrid::BeforeEdit, this, &H2ToneEncTablePage::OnBeforeEdit);
-    QObject::connect(m_pGrid, &HQdFlexgrid::KeyPressEdit, this, &H2ToneEncTablePage::OnKeyPressEdit);
-    QObject::connect(m_pGrid, &HQdFlexgrid::ValidateEdit, this, &H2ToneEncTablePage::OnValidateEdit);
+    HSignallingGrid::InstallTagEditing(
+        *m_pGrid, {COL_TAG, kTagLength, m_encode.GetEntryCount(), [this] { return IsLcd(); },
+                   [this](int nEntry, const QString& strTag) { m_encode.SetTextByRow(nEntry, R::TAG_ROW, strTag); }});
     HSignallingGrid::HGridActions actions;
     actions.act = [this](int nRow, int nCol) -> BOOL {
         if ((nCol == COL_TAG || nCol == COL_SEL) && !IsLcd())
@@ -175,36 +169,6 @@ void H2ToneEncTablePage::OnShowInitialHelp()
 {
     if (GetSheet())
         GetSheet()->SetMessageString(kTagPrompt);
-}
-
-void H2ToneEncTablePage::OnBeforeEdit(int /*nRow*/, int nCol, bool* pCancel)
-{
-    if (nCol == COL_TAG && IsLcd()) {
-        m_pGrid->SetEditMaxLength(kTagLength);
-        return;
-    }
-    *pCancel = true;
-}
-
-void H2ToneEncTablePage::OnKeyPressEdit(int /*nRow*/, int nCol, int* pKey)
-{
-    if (nCol == COL_TAG)
-        *pKey = HSignallingGrid::FilterTagKey(*pKey);
-}
-
-void H2ToneEncTablePage::OnValidateEdit(int nRow, int nCol, bool* pCancel)
-{
-    const int nEntry = HSignallingGrid::EntryOfRow(*m_pGrid, nRow, m_encode.GetEntryCount());
-    if (nCol != COL_TAG || nEntry < 0)
-        return;
-    // The editor's own paste bypasses the key filter: the whole text is checked again.
-    QString strTag;
-    if (!HSignallingGrid::CheckTagText(m_pGrid->GetEditText().left(kTagLength), strTag)) {
-        *pCancel = true;
-        return;
-    }
-    m_pGrid->SetEditText(strTag);
-    m_encode.SetTextByRow(nEntry, R::TAG_ROW, strTag);
 }
 
 int H2ToneEncTablePage::GetGridRows() const { return m_pGrid ? m_pGrid->GetRows() : 0; }

@@ -54,9 +54,6 @@ private:
     BOOL PickTone(int nEntry, int nIndex, const QString& strTitle);
     void OnRowColChange();
     void ShowColumnPrompt();
-    void OnBeforeEdit(int nRow, int nCol, bool* pCancel);
-    void OnKeyPressEdit(int nRow, int nCol, int* pKey);
-    void OnValidateEdit(int nRow, int nCol, bool* pCancel);
 
     HQdFlexgrid* m_pGrid = nullptr;  // owned by the page
     H2ToneEncodeData m_encode;

@@ -69,14 +69,8 @@ BOOL H2ToneSystemDialog::InitGrid()
     m_pGrid = HSignallingGrid::Create(*this, IDC_GRID, kColumns, COLUMN_COUNT, TITLE_ROWS, HSignallingFonts::Century());
     for (int r = 0; r < TITLE_ROWS; ++r)
         m_pGrid->SetMergeRow(r, TRUE);
-    m_pGrid->SetRedraw(FALSE);
-    m_pGrid->SetRows(m_system.GetEntryCount() + TITLE_ROWS);
-    HSignallingGrid::LoadWidths(*m_pGrid, kSection);
-    for (int n = 0; n < m_system.GetEntryCount(); ++n)
-        FillRow(TITLE_ROWS + n, n);
-    m_pGrid->SetCol(0);
-    m_pGrid->SetRow(TITLE_ROWS);
-    m_pGrid->SetRedraw(TRUE);
+    HSignallingGrid::FillEntries(*m_pGrid, m_system.GetEntryCount(), kSection,
+                                 [this](int nRow, int nEntry) { FillRow(nRow, nEntry); });
     m_nCurrentEntry = 0;
 
     QObject::connect(m_pGrid, &HQdFlexgrid::RowColChange, this, [this] { OnRowColChange(); });

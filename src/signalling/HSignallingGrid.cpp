@@ -64,6 +64,20 @@ void LoadWidths(HQdFlexgrid& grid, const QString& strSection)
     LoadGridWidth(grid, strSection, rows.data());
 }
 
+void FillEntries(HQdFlexgrid& grid, int nEntries, const QString& strSection,
+                 const std::function<void(int nRow, int nEntry)>& fillRow)
+{
+    const int nTitleRows = grid.GetFixedRows();
+    grid.SetRedraw(FALSE);
+    grid.SetRows(nEntries + nTitleRows);
+    LoadWidths(grid, strSection);
+    for (int n = 0; n < nEntries; ++n)
+        fillRow(nTitleRows + n, n);
+    grid.SetRow(nTitleRows);
+    grid.SetCol(0);
+    grid.SetRedraw(TRUE);
+}
+
 void SaveWidths(const HQdFlexgrid& grid, const QString& strSection) { SaveGridWidth(grid, strSection); }
 
 QString ReportLabelColumn(const HQdFlexgrid& grid, int nCol)
@@ -154,6 +168,36 @@ void InstallActions(HQdFlexgrid& grid, HGridActions actions)
             return nRow >= 0 && actions.act && actions.act(nRow, pGrid->GetCol()) != FALSE;
         }
         return false;
+    });
+}
+
+void InstallTagEditing(HQdFlexgrid& grid, HTagColumn tag)
+{
+    HQdFlexgrid* pGrid = &grid;
+    QObject::connect(pGrid, &HQdFlexgrid::BeforeEdit, pGrid, [pGrid, tag](int, int nCol, bool* pCancel) {
+        if (nCol == tag.nCol && tag.editable && tag.editable()) {
+            pGrid->SetEditMaxLength(tag.nLength);
+            return;
+        }
+        *pCancel = true;
+    });
+    QObject::connect(pGrid, &HQdFlexgrid::KeyPressEdit, pGrid, [tag](int, int nCol, int* pKey) {
+        if (nCol == tag.nCol)
+            *pKey = FilterTagKey(*pKey);
+    });
+    QObject::connect(pGrid, &HQdFlexgrid::ValidateEdit, pGrid, [pGrid, tag](int nRow, int nCol, bool* pCancel) {
+        const int nEntry = EntryOfRow(*pGrid, nRow, tag.nEntryCount);
+        if (nCol != tag.nCol || nEntry < 0)
+            return;
+        // The editor's own paste bypasses the key filter: the whole text is checked again.
+        QString strTag;
+        if (!CheckTagText(pGrid->GetEditText().left(tag.nLength), strTag)) {
+            *pCancel = true;
+            return;
+        }
+        pGrid->SetEditText(strTag);
+        if (tag.store)
+            tag.store(nEntry, strTag);
     });
 }
 

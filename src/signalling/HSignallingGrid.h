@@ -29,6 +29,11 @@ HQdFlexgrid* Create(HControlHost& host, int nId, const HSignallingColumn* pColum
 void LoadWidths(HQdFlexgrid& grid, const QString& strSection);
 void SaveWidths(const HQdFlexgrid& grid, const QString& strSection);
 
+// A row per entry after the title rows, the saved widths, every row filled, the first data
+// cell made current.
+void FillEntries(HQdFlexgrid& grid, int nEntries, const QString& strSection,
+                 const std::function<void(int nRow, int nEntry)>& fillRow);
+
 // The title texts of column c, each followed by one blank, joined, trailing blanks removed.
 QString ReportLabelColumn(const HQdFlexgrid& grid, int nCol);
 
@@ -56,5 +61,18 @@ struct HGridActions {
     std::function<BOOL(int nRow, int nCol)> enter;   // Enter on a cell; may be empty
 };
 void InstallActions(HQdFlexgrid& grid, HGridActions actions);
+
+// The tag typed in its own cell: the edit starts only in that column and only while editable()
+// holds, takes nLength characters that FilterTagKey passes, and on validation the whole text
+// (the editor's own paste included) is checked with CheckTagText: refused, or stored in capitals
+// for the row's entry.
+struct HTagColumn {
+    int nCol;
+    int nLength;
+    int nEntryCount;
+    std::function<bool()> editable;
+    std::function<void(int nEntry, const QString& strTag)> store;
+};
+void InstallTagEditing(HQdFlexgrid& grid, HTagColumn tag);
 
 }  // namespace HSignallingGrid

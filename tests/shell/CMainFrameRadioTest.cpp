@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QToolBar>
 
+#include "H2ToneFrameSteps.h"
 #include "HChannelGroupDialog.h"
 #include "HFormatEdit.h"
 #include "HMainMenu.h"
@@ -273,6 +274,12 @@ TEST_F(CMainFrameRadioTest, ADownloadPreparesTheImageForTheRadio)
         for (const auto& [nFirst, nLast] : {std::pair{58, 81}, {90, 113}, {122, 145}, {149, 151}, {153, 155}, {157, 159}, {176, 223}})
             std::fill(image.begin() + nFirst, image.begin() + nLast + 1, 0x3C);
         image[7296] |= 0x80;
+        // A two-tone encode entry selected without a 1st tone, a system whose call table copy
+        // is out of step.
+        image[7485 + 18 * 5] = 0x6E;
+        image[7485 + 18 * 5 + 2] = 0xFF;
+        image[7325 + 4] = 0x0C;
+        image[7325 + 6] = 0x03;
         OpenDocument(image);
         Frame()->SetSignallingType(c.nSignallingType);
         const Bytes committed = CommittedImage();
@@ -289,6 +296,11 @@ TEST_F(CMainFrameRadioTest, ADownloadPreparesTheImageForTheRadio)
         if (!c.bAusCb)
             cleared.push_back({176, 223, 0xFF});
         Bytes expected = committed;
+        if (c.nSignallingType == 1) {
+            Normalize2ToneData(expected.data());
+            EXPECT_EQ(expected[7485 + 18 * 5], 0xEE);
+            EXPECT_EQ(expected[7325 + 6], 0x0C);
+        }
         for (const Area& a : cleared)
             std::fill(expected.begin() + a.nFirst, expected.begin() + a.nLast + 1, a.nValue);
         expected[7296] = c.bToneBitKept ? committed[7296] : static_cast<BYTE>(committed[7296] & 0x7F);
