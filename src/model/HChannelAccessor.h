@@ -10,6 +10,9 @@ public:
     // Transform 5: sign-magnitude (the field's top bit is the sign).
     int GetValue(int nIndex) const override;
     void SetValue(int nIndex, int nValue) override;
+    // With a plan, the bit-encoded rows are taken straight from their decoded spans.
+    void GetValues(int nFirst, int nCount, int* pOut) const override;
+    void SetValues(int nFirst, int nCount, const int* pValues) override;
     // Upper-cased; control characters, bytes 0x80-0xFF and the blanked punctuation read as
     // blanks, so a tag always reads as its full width.
     QChar DecodeChar(BYTE byte) const override;

@@ -17,6 +17,7 @@
 #include "HGlobals.h"
 #include "HHardwareData.h"
 #include "HMarketingData.h"
+#include "HTuningTable.h"
 
 namespace {
 
@@ -132,6 +133,12 @@ const HFieldDesc* HChannelRecord::DescTable()
     return kChannelTable;
 }
 
+const HFieldPlan& HChannelRecord::Plan()
+{
+    static const HFieldPlan plan(kChannelTable, TABLE_ROWS);
+    return plan;
+}
+
 HChannelRecord::HChannelRecord() = default;
 HChannelRecord::~HChannelRecord() = default;
 
@@ -215,8 +222,7 @@ void HChannelRecord::DecodeText(const HFieldAccessor& accessor, const BYTE* p, i
 
 void HChannelRecord::Load(const HChannelAccessor& accessor, const BYTE* pTag)
 {
-    for (int i = 0; i < RECORD_ITEM_COUNT; ++i)
-        V(i) = accessor.GetValue(i);
+    accessor.GetValues(0, RECORD_ITEM_COUNT, &V(0));
     if (pTag != nullptr)
         DecodeText(accessor, pTag, kChannelTable[CH_TAG].nWidth, m_strTag);
     else
@@ -230,6 +236,7 @@ void HChannelRecord::Save(HChannelAccessor& accessor)
     CalcTuningValues();
     CalcToneFields();
     SplitDerived();
+    std::array<int, RECORD_ITEM_COUNT> aValues;
     for (int i = 0; i < RECORD_ITEM_COUNT; ++i) {
         int v = V(i);
         switch (i) {
@@ -246,21 +253,22 @@ void HChannelRecord::Save(HChannelAccessor& accessor)
         default:
             break;
         }
-        accessor.SetValue(i, v);
+        aValues[static_cast<std::size_t>(i)] = v;
     }
+    accessor.SetValues(0, RECORD_ITEM_COUNT, aValues.data());
     accessor.SetText(CH_TAG, m_strTag);
 }
 
 void HChannelRecord::LoadBit(const HChannelAccessor& accessor, int nItem)
 {
     if (nItem == CH_SCAN_B || nItem == CH_IN_USE || nItem == CH_SCAN)
-        V(nItem) = accessor.GetValue(nItem);
+        accessor.GetValues(nItem, 1, &V(nItem));
 }
 
 void HChannelRecord::SaveBit(HChannelAccessor& accessor, int nItem) const
 {
     if (nItem == CH_SCAN_B || nItem == CH_IN_USE || nItem == CH_SCAN)
-        accessor.SetValue(nItem, V(nItem));
+        accessor.SetValues(nItem, 1, &m_aValues[static_cast<std::size_t>(nItem)]);
 }
 
 void HChannelRecord::LoadByteRecord(const HChannelAccessor& accessor)
@@ -279,14 +287,13 @@ void HChannelRecord::SaveByteRecord(HChannelAccessor& accessor) const
 
 void HChannelRecord::LoadWordRecord(const HChannelAccessor& accessor)
 {
-    V(CH_TONE_DIVIDER) = accessor.GetValue(CH_TONE_DIVIDER);
-    V(CH_TONE_COUNT) = accessor.GetValue(CH_TONE_COUNT);
+    static_assert(CH_TONE_COUNT == CH_TONE_DIVIDER + 1);
+    accessor.GetValues(CH_TONE_DIVIDER, 2, &V(CH_TONE_DIVIDER));
 }
 
 void HChannelRecord::SaveWordRecord(HChannelAccessor& accessor) const
 {
-    accessor.SetValue(CH_TONE_DIVIDER, V(CH_TONE_DIVIDER));
-    accessor.SetValue(CH_TONE_COUNT, V(CH_TONE_COUNT));
+    accessor.SetValues(CH_TONE_DIVIDER, 2, &m_aValues[CH_TONE_DIVIDER]);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -698,12 +705,15 @@ void HChannelRecord::CalcTuningValues()
                                        CH_TX_TUNING_48, CH_TX_TUNING_49, CH_TX_TUNING_52};
     const int nRx = V(CH_RX_FREQUENCY);
     const int nTx = V(CH_TX_FREQUENCY);
+    const HTuningTable& tuning = m_pOwner->GetTuningTable();
+    const int nRxSegment = tuning.Segment(nRx);
+    const int nTxSegment = tuning.Segment(nTx);
     for (const int nItem : kRxItems)
-        V(nItem) = m_pOwner->GetTuningValue(nRx, nItem, 0);
+        V(nItem) = m_pOwner->GetTuningValue(nRx, nItem, 0, nRxSegment);
     for (const int nItem : kTxItems)
-        V(nItem) = m_pOwner->GetTuningValue(nTx, nItem, 0);
-    V(CH_TX_POWER_TUNING) = m_pOwner->GetTuningValue(nTx, CH_TX_POWER_TUNING, V(CH_POWER_LOW));
-    V(CH_TX_DEVIATION_TUNING) = m_pOwner->GetTuningValue(nTx, CH_TX_DEVIATION_TUNING, V(CH_BANDWIDTH));
+        V(nItem) = m_pOwner->GetTuningValue(nTx, nItem, 0, nTxSegment);
+    V(CH_TX_POWER_TUNING) = m_pOwner->GetTuningValue(nTx, CH_TX_POWER_TUNING, V(CH_POWER_LOW), nTxSegment);
+    V(CH_TX_DEVIATION_TUNING) = m_pOwner->GetTuningValue(nTx, CH_TX_DEVIATION_TUNING, V(CH_BANDWIDTH), nTxSegment);
 }
 
 void HChannelRecord::CalcToneFields()

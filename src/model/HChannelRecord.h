@@ -13,6 +13,7 @@
 class HChannels;
 class HChannelAccessor;
 class HFieldAccessor;
+class HFieldPlan;
 
 // Channel item ids.
 enum HChannelItem : int {
@@ -116,6 +117,8 @@ public:
     // The channel descriptor table: rows 0-62 are items 0-62 (59 and 60 for even channels),
     // rows 63 and 64 items 59 and 60 of odd channels.
     static const HFieldDesc* DescTable();
+    // The descriptor table decoded once, for the accessors that walk all 128 channels.
+    static const HFieldPlan& Plan();
 
     // The number a typed text starts with (blanks skipped; with bCommaAsPoint a comma is read as
     // the decimal point); 0 and *pbNumber false when it starts with none.

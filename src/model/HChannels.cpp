@@ -196,6 +196,7 @@ void HChannels::Load(const BYTE* pImage)
 
     const int nTxPower = m_hardware.GetData(HHardwareData::TX_POWER);
     HChannelAccessor acc(HChannelRecord::DescTable(), HChannelRecord::TABLE_ROWS, pData);
+    acc.UsePlan(&HChannelRecord::Plan());
     WalkArrays(acc, [&acc, nTxPower, pImage](HArray nArray, HChannelRecord& channel) {
         switch (nArray) {
         case HArray::Records:
@@ -233,6 +234,7 @@ void HChannels::Save(BYTE* pImage)
         common.SetValue(i, m_aCommon[static_cast<std::size_t>(i)]);
 
     HChannelAccessor acc(HChannelRecord::DescTable(), HChannelRecord::TABLE_ROWS, pImage);
+    acc.UsePlan(&HChannelRecord::Plan());
     WalkArrays(acc, [&acc](HArray nArray, HChannelRecord& channel) {
         switch (nArray) {
         case HArray::Records: channel.Save(acc); break;
@@ -592,7 +594,7 @@ void HChannels::SetHardwareData(int nId, int nValue) { m_hardware.SetData(nId, n
 int HChannels::GetMarketingData(int nId) const { return m_marketing.GetData(nId); }
 QString HChannels::GetMarketingText(int nId) const { return m_marketing.GetText(nId); }
 
-int HChannels::GetTuningValue(int nHz, int nItem, int nFlag) const
+int HChannels::GetTuningValue(int nHz, int nItem, int nFlag, int nSegment) const
 {
     int nColumn = 0;
     switch (nItem) {
@@ -611,7 +613,7 @@ int HChannels::GetTuningValue(int nHz, int nItem, int nFlag) const
     case CH_TX_TUNING_52: nColumn = 14; break;
     default: break;
     }
-    return m_tuning.Interpolate(nHz, nColumn);
+    return m_tuning.InterpolateIn(nSegment >= 0 ? nSegment : m_tuning.Segment(nHz), nHz, nColumn);
 }
 
 void HChannels::SetTuningLine(int nColumn, int nRefHz, int nValue, int nSlopeAbove, int nSlopeBelow)

@@ -140,7 +140,8 @@ public:
     const HTuningTable& GetTuningTable() const { return m_tuning; }
     // The tuning-table value of a channel item at a frequency (flag: the low power level for
     // item 50, the bandwidth for item 51).
-    int GetTuningValue(int nHz, int nItem, int nFlag) const;
+    // nSegment: the tuning table's Segment of nHz when the caller has found it already.
+    int GetTuningValue(int nHz, int nItem, int nFlag, int nSegment = -1) const;
     // Column nColumn of tuning points 0-15 along a line (see HTuningTable::SetFromLine).
     void SetTuningLine(int nColumn, int nRefHz, int nValue, int nSlopeAbove, int nSlopeBelow);
 

@@ -14,38 +14,9 @@ int ClampCount(int nFieldCount)
 
 } // namespace
 
-// Where a number field sits: its bytes, the bit shift of its mask inside the span value, and
-// the shift that moves the value to bit 0 (smaller than nShift for in-place rows).
-struct HFieldAccessor::Span {
-    BYTE* p = nullptr;
-    int nBytes = 0;
-    int nShift = 0;
-    int nDown = 0;
-    std::uint64_t nMask = 0;
-    bool bMsbFirst = true;
-
-    std::uint64_t Read() const
-    {
-        std::uint64_t v = 0;
-        for (int j = 0; j < nBytes; ++j) {
-            const int n = bMsbFirst ? j : nBytes - 1 - j;
-            v = (v << 8) | p[n];
-        }
-        return v;
-    }
-    void Write(std::uint64_t v) const
-    {
-        for (int j = nBytes - 1; j >= 0; --j) {
-            const int n = bMsbFirst ? j : nBytes - 1 - j;
-            p[n] = static_cast<BYTE>(v & 0xFF);
-            v >>= 8;
-        }
-    }
-};
-
 HFieldAccessor::HFieldAccessor(const HFieldDesc* pTable, int nFieldCount, BYTE* pImage)
     : m_pTable(pTable), m_pImage(pImage), m_nFieldCount(static_cast<BYTE>(ClampCount(nFieldCount))),
-      m_nByteBase(0), m_nBitBase(0)
+      m_nByteBase(0), m_nBitBase(0), m_pPlan(nullptr)
 {
 }
 
@@ -58,6 +29,14 @@ void HFieldAccessor::Attach(const HFieldDesc* pTable, int nFieldCount, BYTE* pIm
     m_nFieldCount = static_cast<BYTE>(ClampCount(nFieldCount));
     m_nByteBase = 0;
     m_nBitBase = 0;
+    if (m_pPlan != nullptr && m_pPlan->Table() != pTable)
+        m_pPlan = nullptr;
+}
+
+void HFieldAccessor::UsePlan(const HFieldPlan* pPlan)
+{
+    const bool bFits = pPlan != nullptr && pPlan->Table() == m_pTable && pPlan->Rows() >= m_nFieldCount;
+    m_pPlan = bFits ? pPlan : nullptr;
 }
 
 const HFieldDesc* HFieldAccessor::Row(int nIndex) const
@@ -90,23 +69,16 @@ BYTE* HFieldAccessor::TextBytes(const HFieldDesc& d) const
     return m_pImage + m_nByteBase + d.nOffset;
 }
 
-bool HFieldAccessor::LocateSpan(const HFieldDesc& d, Span& span) const
+const HFieldSpan* HFieldAccessor::SpanOf(int nIndex, const HFieldDesc& d, HFieldSpan& local) const
 {
     if (m_pImage == nullptr)
-        return false;
-    const int b = d.nBitPos + m_nBitBase;
-    const int k = FloorMod8(b);
-    const int nWidth = std::clamp(d.nWidth, 0, kMaxWidth);
-    const int nExtra = d.nTransform == FIELD_XFORM_SHIFT ? d.nParam : 0;
-    span.p = m_pImage + m_nByteBase + d.nOffset + FloorDiv8(b);
-    span.nBytes = (k + nWidth + 7) / 8;
-    span.nShift = k + nExtra;
-    span.nDown = (d.nNoShift & 0xFF) != 0 ? nExtra : span.nShift;
-    // 2^width - 1 computed in 64 bits: a 32-bit field gets all 32 bits, width 0 no bits.
-    span.nMask = (std::uint64_t{1} << nWidth) - 1;
-    span.bMsbFirst = d.nByteOrder != 0;
-    // Only a malformed shift parameter can leave the span value; such a row holds nothing.
-    return span.nShift >= 0 && span.nShift < 64 && span.nDown >= 0;
+        return nullptr;
+    const HFieldSpan* pSpan = &local;
+    if (m_pPlan != nullptr && m_nBitBase >= 0 && m_nBitBase < 8)
+        pSpan = &m_pPlan->Span(m_nBitBase, nIndex);
+    else
+        local = HFieldSpan::Decode(d, m_nBitBase);
+    return pSpan->bValid ? pSpan : nullptr;
 }
 
 int HFieldAccessor::GetValue(int nIndex) const
@@ -132,43 +104,72 @@ void HFieldAccessor::SetValue(int nIndex, int nValue)
         SetBcdValue(nIndex, nValue);
 }
 
-int HFieldAccessor::GetBits(int nIndex) const
+int HFieldAccessor::ValueFromBits(const HFieldDesc& d, std::uint64_t x)
 {
-    const HFieldDesc* d = Row(nIndex);
-    Span span;
-    if (d == nullptr || !LocateSpan(*d, span))
-        return -1;
-    std::uint64_t x = (span.Read() & (span.nMask << span.nShift)) >> span.nDown;
-    if (d->nInvert != 0)
+    if (d.nInvert != 0)
         x = (x == 0) ? 1 : 0;
     // The stored bits as a signed 32-bit number: a 32-bit field with its top bit set is negative.
     const std::int64_t nStored = static_cast<std::int32_t>(static_cast<std::uint32_t>(x));
     // Scaling is done in 64 bits and clamped: an erased 16-bit frequency (0xFFFF in 100-kHz
     // units) would be 6,553,500,000 Hz and reads INT_MAX instead of a wrapped number. A
     // parameter of 0 scales nothing.
-    if (d->nTransform == FIELD_XFORM_MULTIPLY && d->nParam != 0)
-        return HFieldCodec::SaturateToInt(nStored * d->nParam);
-    if (d->nTransform == FIELD_XFORM_DIVIDE && d->nParam != 0)
-        return HFieldCodec::SaturateToInt(nStored / d->nParam);
+    if (d.nTransform == FIELD_XFORM_MULTIPLY && d.nParam != 0)
+        return HFieldCodec::SaturateToInt(nStored * d.nParam);
+    if (d.nTransform == FIELD_XFORM_DIVIDE && d.nParam != 0)
+        return HFieldCodec::SaturateToInt(nStored / d.nParam);
     return static_cast<int>(nStored);
+}
+
+std::uint64_t HFieldAccessor::BitsFromValue(const HFieldDesc& d, int nValue)
+{
+    std::int64_t v = nValue;
+    if (d.nTransform == FIELD_XFORM_MULTIPLY && d.nParam != 0)
+        v /= d.nParam;
+    else if (d.nTransform == FIELD_XFORM_DIVIDE && d.nParam != 0)
+        v *= d.nParam;
+    if (d.nInvert != 0)
+        v = (v == 0) ? 1 : 0;
+    return static_cast<std::uint64_t>(v);
+}
+
+int HFieldAccessor::GetBits(int nIndex) const
+{
+    const HFieldDesc* d = Row(nIndex);
+    HFieldSpan local;
+    const HFieldSpan* pSpan = d != nullptr ? SpanOf(nIndex, *d, local) : nullptr;
+    if (pSpan == nullptr)
+        return -1;
+    return ValueFromBits(*d, pSpan->Get(m_pImage + m_nByteBase));
 }
 
 void HFieldAccessor::SetBits(int nIndex, int nValue)
 {
     const HFieldDesc* d = WritableRow(nIndex);
-    Span span;
-    if (d == nullptr || !LocateSpan(*d, span))
+    HFieldSpan local;
+    const HFieldSpan* pSpan = d != nullptr ? SpanOf(nIndex, *d, local) : nullptr;
+    if (pSpan == nullptr)
         return;
-    std::int64_t v = nValue;
-    if (d->nTransform == FIELD_XFORM_MULTIPLY && d->nParam != 0)
-        v /= d->nParam;
-    else if (d->nTransform == FIELD_XFORM_DIVIDE && d->nParam != 0)
-        v *= d->nParam;
-    if (d->nInvert != 0)
-        v = (v == 0) ? 1 : 0;
-    const std::uint64_t nField = span.nMask << span.nShift;
-    const std::uint64_t nBits = (static_cast<std::uint64_t>(v) << span.nDown) & nField;
-    span.Write((span.Read() & ~nField) | nBits);
+    pSpan->Set(m_pImage + m_nByteBase, BitsFromValue(*d, nValue));
+}
+
+const HFieldSpan* HFieldAccessor::PlannedSpans(int nFirst, int nCount) const
+{
+    if (m_pPlan == nullptr || m_pImage == nullptr || m_nBitBase < 0 || m_nBitBase >= 8 || nFirst < 0 || nCount < 0
+        || nFirst + nCount > m_nFieldCount)
+        return nullptr;
+    return &m_pPlan->Span(m_nBitBase, nFirst);
+}
+
+void HFieldAccessor::GetValues(int nFirst, int nCount, int* pOut) const
+{
+    for (int i = 0; i < nCount; ++i)
+        pOut[i] = GetValue(nFirst + i);
+}
+
+void HFieldAccessor::SetValues(int nFirst, int nCount, const int* pValues)
+{
+    for (int i = 0; i < nCount; ++i)
+        SetValue(nFirst + i, pValues[i]);
 }
 
 int HFieldAccessor::GetBcdValue(int nIndex) const

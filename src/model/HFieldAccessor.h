@@ -1,11 +1,13 @@
 #pragma once
 // Reads and writes the fields of one descriptor table in place in a memory image. A short-lived
 // value object: a record builds one on the stack for a SetDefault, Load or Save and drops it;
-// it owns neither the table nor the image and keeps no cache.
+// it owns neither the table nor the image. Each access decodes its row, unless the record
+// hands it the table's plan (UsePlan), decoded once.
 #include <QString>
 
 #include "HFieldDesc.h"
 #include "HFieldCodec.h"
+#include "HFieldSpan.h"
 #include "HTypes.h"
 
 class HFieldAccessor {
@@ -18,8 +20,11 @@ public:
     HFieldAccessor(const HFieldAccessor&) = default;
     HFieldAccessor& operator=(const HFieldAccessor&) = default;
 
-    // Re-targets the accessor; both record bases are cleared.
+    // Re-targets the accessor; both record bases are cleared (and the plan, for another table).
     virtual void Attach(const HFieldDesc* pTable, int nFieldCount, BYTE* pImage);
+    // The spans of the accessor's table, decoded once; a plan of another table, or with fewer
+    // rows than the accessor uses, is not taken. Null decodes at each access again.
+    void UsePlan(const HFieldPlan* pPlan);
     // Encoding bits: GetBits; BCD: GetBcdValue; anything else -1.
     virtual int GetValue(int nIndex) const;
     // The field's value after inversion and transform; -1 for an invalid index.
@@ -33,6 +38,10 @@ public:
     // Character -> image byte.
     virtual BYTE EncodeChar(QChar ch) const;
 
+    // Rows nFirst to nFirst + nCount - 1 at once, each as GetValue and SetValue take it.
+    virtual void GetValues(int nFirst, int nCount, int* pOut) const;
+    virtual void SetValues(int nFirst, int nCount, const int* pValues);
+
     int GetDefault(int nIndex) const;
     QString GetDefaultText(int nIndex) const;
     int GetBcdValue(int nIndex) const;
@@ -45,6 +54,12 @@ protected:
     const HFieldDesc* NumberRow(int nIndex) const;
     // The row when it may be written: valid index, an image, not read-only.
     const HFieldDesc* WritableRow(int nIndex) const;
+    // The plan's spans of rows nFirst to nFirst + nCount - 1 of the selected record; null without
+    // a plan or an image, for a bit base the plan has not, or rows outside the table.
+    const HFieldSpan* PlannedSpans(int nFirst, int nCount) const;
+    // The value of a bit-encoded row from its stored bits (inversion, then the scale), and back.
+    static int ValueFromBits(const HFieldDesc& d, std::uint64_t nBits);
+    static std::uint64_t BitsFromValue(const HFieldDesc& d, int nValue);
     // First byte of a text field (bit positions play no part); null without an image.
     BYTE* TextBytes(const HFieldDesc& d) const;
 
@@ -84,6 +99,8 @@ protected:
     static int FloorMod8(int n) { return n - 8 * FloorDiv8(n); }
 
 private:
-    struct Span;
-    bool LocateSpan(const HFieldDesc& d, Span& span) const;
+    // The span of a number row: the plan's, or decoded into local; null when the row holds nothing.
+    const HFieldSpan* SpanOf(int nIndex, const HFieldDesc& d, HFieldSpan& local) const;
+
+    const HFieldPlan* m_pPlan;
 };

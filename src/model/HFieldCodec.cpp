@@ -1,5 +1,7 @@
 #include "HFieldCodec.h"
 
+#include <array>
+
 #include <climits>
 #include <cstring>
 
@@ -35,8 +37,14 @@ BYTE AsciiUpper(BYTE byte)
 
 bool IsBlankedPunctuation(unsigned nChar)
 {
-    static const char kBlanked[] = "!\"#$&',.;?@^{|}~";
-    return nChar != 0 && nChar < 0x80 && std::strchr(kBlanked, static_cast<int>(nChar)) != nullptr;
+    // A table of the 128 ASCII codes: every tag character of every channel passes here.
+    static constexpr auto kBlanked = [] {
+        std::array<bool, 0x80> a{};
+        for (const char* p = "!\"#$&',.;?@^{|}~"; *p != '\0'; ++p)
+            a[static_cast<unsigned char>(*p)] = true;
+        return a;
+    }();
+    return nChar < 0x80 && kBlanked[nChar];
 }
 
 QChar BlankUnshowable(unsigned nChar)

@@ -159,8 +159,11 @@ void HTuningTable::SetData(int nPoint, int nId, int nValue)
 
 int HTuningTable::Interpolate(int nHz, int nId) const
 {
-    if (!IsValueId(nId))
-        return 0;
+    return InterpolateIn(Segment(nHz), nHz, nId);
+}
+
+int HTuningTable::Segment(int nHz) const
+{
     // The points are kept in ascending order; point 16 plays no part.
     constexpr int kLastPoint = STORED_POINT_COUNT - 1;
     int k = 0;
@@ -170,6 +173,14 @@ int HTuningTable::Interpolate(int nHz, int nId) const
         if (nHz < c || (c <= nHz && nHz < b))
             break;
     }
+    return k;
+}
+
+int HTuningTable::InterpolateIn(int k, int nHz, int nId) const
+{
+    constexpr int kLastPoint = STORED_POINT_COUNT - 1;
+    if (!IsValueId(nId) || k < 0 || k > kLastPoint)
+        return 0;
     if (k == kLastPoint)
         return m_aPoint[kLastPoint].m_aValue[nId];
 

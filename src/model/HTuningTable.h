@@ -69,6 +69,10 @@ public:
     // quotient moves the result one step away from zero when the remainder has its sign.
     // An id outside 0-16 gives 0.
     int Interpolate(int nHz, int nId) const;
+    // The same in a segment found before (Segment of the same frequency), for several columns
+    // at one frequency.
+    int Segment(int nHz) const;
+    int InterpolateIn(int nSegment, int nHz, int nId) const;
 
     // Sets column nId of points 0-15 along the line through (nRefHz, nValue): slopes per 10 MHz
     // above and below the reference; each result limited to -127..127. An id outside 1-16 is

@@ -1,12 +1,14 @@
 #include <climits>
 #include <functional>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "HChannelAccessor.h"
 #include "HChannelGroupAccessor.h"
+#include "HChannelRecord.h"
 #include "HDtmfCodeAccessor.h"
 #include "HEmergencyAccessor.h"
 #include "HFieldTestRows.h"
@@ -15,6 +17,7 @@
 #include "HMarketingAccessor.h"
 #include "HPowerSavingAccessor.h"
 #include "HProgPasswordAccessor.h"
+#include "HRecordTestImage.h"
 #include "HToneCodeItemTable.h"
 #include "HTuningAccessor.h"
 
@@ -523,6 +526,103 @@ TEST(ToneCodeItemTable, DigitConversions)
     EXPECT_TRUE(HToneCodeItemTable::DigitToChar(15).isNull());
     EXPECT_TRUE(HToneCodeItemTable::DigitToChar(-1).isNull());
     EXPECT_EQ(HToneCodeItemTable::CharToDigit(QChar(u'F')), 15);
+}
+
+// ---- The decoded plan ----
+
+// Rows of every kind the bulk path meets: plain, shifted in place or not, inverted, sign-magnitude,
+// scaled, BCD, text, read-only, spans of three and five bytes, least significant byte first.
+std::vector<HFieldDesc> MixedRows()
+{
+    HFieldDesc lsbFirst = Number(9, 3, 12);
+    lsbFirst.nByteOrder = 0;
+    HFieldDesc inPlace = WithTransform(Number(2, 1, 3), FIELD_XFORM_SHIFT, 2);
+    inPlace.nNoShift = 1;
+    return {
+        Number(0, 0, 8),
+        Number(1, 5, 3),
+        Inverted(Number(1, 0, 1)),
+        WithTransform(Number(2, 0, 3), FIELD_XFORM_SHIFT, 2),
+        inPlace,
+        WithTransform(Number(3, 0, 8), FIELD_XFORM_VARIANT5),
+        WithTransform(Number(4, 0, 16), FIELD_XFORM_MULTIPLY, 100),
+        WithTransform(Number(6, 0, 8), FIELD_XFORM_DIVIDE, 4),
+        Bcd(7, 0, 8),
+        Text(20, 4),
+        ReadOnly(Number(8, 0, 8)),
+        lsbFirst,
+        Number(11, 6, 20),
+        Number(14, 7, 32),
+        WithTransform(Number(18, 0, 8), FIELD_XFORM_SHIFT, 70),   // malformed: holds nothing
+    };
+}
+
+// The plan and the bulk calls give what the accessor gives row by row, for every record and
+// bit offset, on noisy images; and writing through them changes the same bytes the same way.
+TEST(FieldPlan, BulkValuesMatchTheRowByRowPath)
+{
+    struct Table {
+        const char* pszName;
+        std::vector<HFieldDesc> rows;
+    };
+    const Table tables[] = {
+        {"channel table", std::vector<HFieldDesc>(HChannelRecord::DescTable(), HChannelRecord::DescTable() + HChannelRecord::TABLE_ROWS)},
+        {"mixed rows", MixedRows()},
+    };
+    for (const Table& t : tables) {
+        SCOPED_TRACE(t.pszName);
+        const int nRows = static_cast<int>(t.rows.size());
+        const HFieldPlan plan(t.rows.data(), nRows);
+        for (unsigned seed = 1; seed <= 4; ++seed) {
+            HRecordTestImage::Image image = HRecordTestImage::Noisy(seed);
+            HRecordTestImage::Image bulkImage = image;
+            HChannelAccessor single(t.rows.data(), nRows, image.data());
+            HChannelAccessor bulk(t.rows.data(), nRows, bulkImage.data());
+            bulk.UsePlan(&plan);
+            for (HChannelAccessor* a : {&single, &bulk}) {
+                a->SetBase(1000);
+                a->SetRecordBits(13);
+            }
+            for (int r = 0; r < 16; ++r) {
+                SCOPED_TRACE(testing::Message() << "seed " << seed << ", record " << r);
+                single.SelectBitRecord(r);
+                bulk.SelectBitRecord(r);
+                std::vector<int> expected(static_cast<size_t>(nRows));
+                for (int i = 0; i < nRows; ++i)
+                    expected[static_cast<size_t>(i)] = single.GetValue(i);
+                std::vector<int> values(static_cast<size_t>(nRows), 12345);
+                bulk.GetValues(0, nRows, values.data());
+                ASSERT_EQ(values, expected);
+
+                // New values of every sign and size, written both ways.
+                std::mt19937 gen(seed * 100 + static_cast<unsigned>(r));
+                for (int& v : values)
+                    v = static_cast<int>(gen()) >> (gen() % 31);
+                for (int i = 0; i < nRows; ++i)
+                    single.SetValue(i, values[static_cast<size_t>(i)]);
+                bulk.SetValues(0, nRows, values.data());
+                ASSERT_EQ(HRecordTestImage::Differences(bulkImage, image), std::vector<int>());
+            }
+        }
+    }
+}
+
+// A plan of another table, or of fewer rows than the accessor uses, is not taken.
+TEST(FieldPlan, OnlyThePlanOfTheAccessorsOwnTableIsTaken)
+{
+    const std::vector<HFieldDesc> rows = MixedRows();
+    std::vector<HFieldDesc> copy = rows;
+    copy[0] = Number(5, 0, 8);
+    const HFieldPlan otherTable(copy.data(), static_cast<int>(copy.size()));
+    const HFieldPlan fewerRows(rows.data(), 1);
+    HRecordTestImage::Image image = HRecordTestImage::Noisy(7);
+    for (const HFieldPlan* pPlan : {&otherTable, &fewerRows}) {
+        HChannelAccessor a(rows.data(), static_cast<int>(rows.size()), image.data());
+        a.UsePlan(pPlan);
+        int v = -1;
+        a.GetValues(0, 1, &v);
+        EXPECT_EQ(v, image[0]);
+    }
 }
 
 } // namespace
