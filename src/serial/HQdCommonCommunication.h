@@ -74,6 +74,12 @@ protected:
     // Finds the template's status line.
     virtual void DoDataExchange();
 
+    // The port's own operations; a port that is missing or not open is a port error.
+    BOOL IsPortOpen() const;
+    void Purge();
+    int ReadPort(BYTE* pBuffer, int nCount);
+    int WritePort(const BYTE* pBuffer, int nCount);
+
 private:
     struct HAreaFrames;
     static const HAreaFrames s_aAreas[2];
@@ -81,10 +87,6 @@ private:
 
     BOOL Handshake(HComRequest* pRequest, BOOL bClone);
     void ResetPort(HComRequest* pRequest);
-    BOOL IsPortOpen() const;
-    void Purge();
-    int ReadPort(BYTE* pBuffer, int nCount);
-    int WritePort(const BYTE* pBuffer, int nCount);
     BOOL WriteFrame(const BYTE* pFrame, int nCount, int nArea, int nBlock, int nExtra, HComRequest* pRequest);
     void TraceFrame(int nLevel, const char* pszWhat, const BYTE* pFrame, int nCount, int nDataIndex, int nDataOffset,
                     int nDataBytes) const;

@@ -572,6 +572,8 @@ std::vector<HRadioSim::Byte> HRadioSim::Answer(Byte nCommand, const std::vector<
     }
     if (pShape == nullptr || pShape->nPayload != aPayload.size() || (pShape->bAdjustOnly && m_mode != Mode::Adjust))
         return {};
+    if (pShape->bAdjustOnly)
+        return AnswerAdjust(nCommand, aPayload);
 
     const Byte* p = aPayload.data();
     auto wordAt = [](int w) { return static_cast<size_t>(2 * w); };
@@ -603,49 +605,9 @@ std::vector<HRadioSim::Byte> HRadioSim::Answer(Byte nCommand, const std::vector<
         m_adj.bTransmitting = false;
         m_adj.bModulationOn = false;
         return {};
-    case 0x31: {
-        Byte aAd[6];
-        std::copy(m_adj.aAd, m_adj.aAd + 6, aAd);
-        if (m_fnAdHook)
-            m_fnAdHook(m_adj, aAd);
-        ++m_adj.nCommands;
-        std::vector<Byte> aReply = {0x31, 0x07};
-        aReply.insert(aReply.end(), aAd, aAd + 6);
-        return WithSum(std::move(aReply));
-    }
-    case 0x30:
-        m_adj.nGroup = p[0];
-        m_adj.nChannel = p[1];
-        break;
-    case 0x32:
-        std::copy(p, p + 4, m_adj.aTuneLevel);
-        break;
-    case 0x33:
-        std::copy(p, p + 3, m_adj.aTuneValue);
-        break;
-    case 0x34:
-        m_adj.bTransmitting = true;
-        break;
-    case 0x35:
-        m_adj.bTransmitting = false;
-        break;
-    case 0x36:
-        m_adj.nModulation = (p[0] << 8) | p[1];
-        break;
-    case 0x37:
-        m_adj.bModulationOn = p[0] != 0;
-        break;
-    case 0x39:
-        m_adj.nAfSwitch = p[0];
-        break;
-    case 0x3B:
-        std::copy(p, p + 3, m_adj.aFreqDa);
-        break;
     default:
         return {};
     }
-    ++m_adj.nCommands;
-    return {kAck};
 }
 
 // ---- output ---------------------------------------------------------------------------------

@@ -11,10 +11,13 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
+
+class HRadioAdjModel;
 
 class HRadioSim {
 public:
@@ -120,6 +123,8 @@ public:
     void SetAdValues(const Byte aAd[6]);
     // Called for every A/D request with the state and the values to answer (may change them).
     void SetAdHook(std::function<void(const AdjState&, Byte*)> fnHook);
+    // A radio model of its own answers the adjustment commands from here on (null: none).
+    void SetAdjModel(std::shared_ptr<HRadioAdjModel> pModel);
 
     // Behaviour.
     void SetRadioOn(bool bOn);             // off: no Check byte, no answers (the cable still echoes)
@@ -160,6 +165,7 @@ private:
     void HandleByte(Byte nByte, Clock::time_point tNow);
     void ProcessFrame(const std::vector<Byte>& aFrame, Clock::time_point tNow);
     std::vector<Byte> Answer(Byte nCommand, const std::vector<Byte>& aPayload, Clock::time_point tNow);
+    std::vector<Byte> AnswerAdjust(Byte nCommand, const std::vector<Byte>& aPayload);
     void RecordFrame(const std::vector<Byte>& aBytes, bool bSumOk, Clock::time_point tNow);
     void CountAnswered();
     void Queue(std::vector<Byte> aBytes, Clock::time_point tDue);
@@ -181,6 +187,7 @@ private:
     std::vector<Byte> m_aMemory;
     AdjState m_adj;
     std::function<void(const AdjState&, Byte*)> m_fnAdHook;
+    std::shared_ptr<HRadioAdjModel> m_pAdjModel;
 
     bool m_bOn = true;
     bool m_bEcho = true;
