@@ -3,7 +3,10 @@
 #include "CMainFrame.h"
 #include "H5ToneCommon1Page.h"
 #include "H5ToneCommon2Page.h"
+#include "H5ToneDecodeDialog.h"
 #include "H5ToneEncodeDialog.h"
+#include "H5ToneSystemDialog.h"
+#include "H5ToneTableDialog.h"
 #include "CQD71View.h"
 #include "H2ToneFrameSteps.h"
 #include "H2ToneSheets.h"
@@ -97,7 +100,9 @@ void Write5ToneDefaults(BYTE* pMainMemory)
 {
     H5ToneCommon1Page(pMainMemory).WriteDefaultData();
     H5ToneCommon2Page(pMainMemory).WriteDefaultData();
+    H5ToneDecodeDialog(pMainMemory).WriteDefaultData();
     H5ToneEncodeDialog(pMainMemory).WriteDefaultData();
+    H5ToneSystemDialog(pMainMemory).WriteDefaultData();
 }
 
 // Signalling > Signalling Type. Another system than the one in force gets its defaults written
@@ -159,6 +164,9 @@ const HMenuDialogRow kRows[] = {
     {ID_SIGNALLING_DTMF_CODE, RunPlainDialog<HDtmfCodeDialog>},
     {ID_SIGNALLING_PAGING_CODE, RunPlainDialog<HPagingCodeDialog>},
     {ID_SIGNALLING_5TONE_COMMON, RunPlainDialog<H5ToneCommonSheet>},
+    {ID_SIGNALLING_5TONE_TABLE, RunPlainDialog<H5ToneTableDialog>},
+    {ID_SIGNALLING_5TONE_SYSTEM, RunPlainDialog<H5ToneSystemDialog>},
+    {ID_SIGNALLING_5TONE_DECODE, RunPlainDialog<H5ToneDecodeDialog>},
     {ID_SIGNALLING_5TONE_ENCODE, RunPlainDialog<H5ToneEncodeDialog>},
     {ID_SIGNALLING_2TONE_TABLE, RunPlainDialog<H2ToneTableDialog>},
     {ID_SIGNALLING_2TONE_SYSTEM, RunPlainDialog<H2ToneSystemDialog>},

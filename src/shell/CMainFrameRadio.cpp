@@ -10,6 +10,8 @@
 #include "CQD71Doc.h"
 #include "CQD71View.h"
 #include "H2ToneFrameSteps.h"
+#include "H5ToneEncodeDialog.h"
+#include "H5ToneSystemDialog.h"
 #include "HChannelGroupDialog.h"
 #include "HChannels.h"
 #include "HCommonFunc.h"
@@ -240,7 +242,11 @@ BOOL CMainFrame::OpenUntitledImage(const QString& strPath)
 // and the areas that no Download writes cleared.
 void CMainFrame::PrepareDownload(BYTE* pImage)
 {
-    if (m_nSignallingType != 0) {
+    // The image's own type decides: it is what the radio will be given.
+    if (ReadSignallingType(pImage) == 0) {
+        H5ToneEncodeDialog(pImage).NormalizeData();
+        H5ToneSystemDialog(pImage).NormalizeData();
+    } else {
         Normalize2ToneData(pImage);
         ClearToneModeBit(pImage);
     }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "CQD71View.h"
+#include "H5ToneSystemDialog.h"
 #include "HCommonFunc.h"
 #include "HFccNarrowData.h"
 #include "HFileDialogService.h"
@@ -13,6 +14,7 @@
 #include "HLogPrint.h"
 #include "HProfile.h"
 #include "HRecentFileList.h"
+#include "HSignallingTypeDialog.h"
 #include "HViewMessages.h"
 
 namespace {
@@ -236,6 +238,9 @@ BOOL CQD71Doc::SaveImageAs(const QString& strPath)
 
 BOOL CQD71Doc::SaveImage()
 {
+    // A 5-tone file keeps each system's copy of its call table equal to the table.
+    if (HSignallingTypeDialog(m_aMemory).LoadSignallingType() == 0)
+        H5ToneSystemDialog(m_aMemory).NormalizeData();
     if (!CheckReadOnly(g_strFilePath))
         return FALSE;
     if (IsDefaultFileName(g_strFilePath) && MessageBoxById(IDS_WRITE_DEFAULT_FILE, MB_YESNO, MB_ICONQUESTION) != IDYES)

@@ -1,5 +1,6 @@
 #include "H5ToneDecodeData.h"
 
+#include "H5ToneSystemData.h"
 #include "HToneCodeItemTable.h"
 
 namespace {
@@ -173,13 +174,22 @@ void H5ToneDecodeData::Load(const BYTE* pImage)
 
 void H5ToneDecodeData::Save(BYTE* pImage)
 {
+    H5ToneSystemData systems;
+    systems.Load(pImage);
     HToneCodeItemTable acc(kDecodeDesc, H5ToneDecodeRecord::ROW_COUNT, pImage);
     acc.SetBase(FIRST_RECORD);
     acc.SetRecordSize(H5ToneDecodeRecord::RECORD_SIZE);
     for (int n = 0; n < INDIVIDUAL_ENTRIES; ++n) {
         acc.SelectRecord(n);
         Entry(n).Save(acc);
+        // A code erased takes the entry out of every system at once.
+        if (!IsEntryUsed(n)) {
+            for (int s = 0; s < H5ToneSystemData::ENTRY_COUNT; ++s)
+                systems.SetData(s, HToneSystemRecord::DECODE_FIRST + n, 0);
+        }
     }
+    systems.Save(pImage);
+    // The group code belongs to no decode slot.
     acc.SetBase(GROUP_RECORD);
     acc.SelectRecord(0);
     Entry(GROUP_ENTRY).Save(acc);

@@ -29,7 +29,7 @@ const char* const kTitles[D::FIXED_ROWS][D::COLUMN_COUNT] = {
     {"No", "Code", "TAG", "Mode", "SEL", "Ext", "Wrt", "Dec", "Beep", "Dgt", "1", "2", "3", "4", "5", "6", "7", "8"},
 };
 
-enum { COL_NO = 0, COL_CODE = 1, COL_TAG = 2, COL_MUTE = 3, COL_SEL = 4, COL_GROUP_DIGIT = 9, COL_LAST = 17 };
+enum { COL_NO = 0, COL_CODE = D::CODE_COLUMN, COL_TAG = D::TAG_COLUMN, COL_MUTE = 3, COL_SEL = 4, COL_GROUP_DIGIT = 9, COL_LAST = 17 };
 
 // The value a column shows; -1 for the number, the texts are items 15 and 16.
 const int kColumnValue[D::COLUMN_COUNT] = {-1, R::CODE_ITEM, R::TAG_ITEM, R::MUTE_MODE, R::SEL, R::FIRST_EXT,
@@ -80,24 +80,9 @@ BOOL H5ToneEncodeDialog::InitGrid()
     connect(pGrid, &HQdFlexgrid::BeforeEdit, this, &H5ToneEncodeDialog::OnBeforeEdit);
     connect(pGrid, &HQdFlexgrid::KeyPressEdit, this, &H5ToneEncodeDialog::OnKeyPressEdit);
     connect(pGrid, &HQdFlexgrid::ValidateEdit, this, &H5ToneEncodeDialog::OnValidateEdit);
-    connect(pGrid, &HQdFlexgrid::AfterEdit, this, &H5ToneEncodeDialog::OnAfterEdit);
 
     pGrid->SetRedraw(FALSE);
-    pGrid->SetFixedRows(FIXED_ROWS);
-    pGrid->SetFixedCols(0);
-    pGrid->SetCols(COLUMN_COUNT);
-    for (int r = 0; r < FIXED_ROWS; ++r) {
-        pGrid->SetMergeRow(r, TRUE);
-        for (int c = 0; c < COLUMN_COUNT; ++c)
-            pGrid->SetTextMatrix(r, c, QString::fromLatin1(kTitles[r][c]));
-    }
-    for (int c = 0; c < COLUMN_COUNT; ++c)
-        pGrid->SetColWidth(c, kTemplateTwips[c]);
-    pGrid->SetRows(m_data.GetEntryCount() + FIXED_ROWS);
-    LoadGridWidths(kTemplateTwips, COLUMN_COUNT);
-    // The number column stands for the grid's header column.
-    const DWORD crHeader = HQdFlexgrid::FromQColor(pGrid->palette().color(QPalette::Button));
-    pGrid->SetCellRangeProperty(FIXED_ROWS, COL_NO, pGrid->GetRows() - 1, COL_NO, HQdFlexgrid::RANGE_BACKCOLOR, crHeader);
+    SetUpGrid(COLUMN_COUNT, m_data.GetEntryCount(), kTitles[0], kTitles[1], kTemplateTwips);
     for (int n = 0; n < m_data.GetEntryCount(); ++n)
         FillRow(n);
     pGrid->SetRow(FIXED_ROWS);
@@ -146,15 +131,7 @@ void H5ToneEncodeDialog::OnBeforeEdit(int nRow, int nCol, bool* pCancel)
     GetGrid()->SetEditMaxLength(H5ToneCellText::MAX_LENGTH);
 }
 
-void H5ToneEncodeDialog::OnKeyPressEdit(int, int nCol, int* pKey)
-{
-    if (nCol == COL_CODE)
-        *pKey = H5ToneCellText::FilterCodeKey(*pKey);
-    else if (nCol == COL_TAG)
-        *pKey = H5ToneCellText::FilterTagKey(*pKey);
-    else
-        *pKey = 0;
-}
+void H5ToneEncodeDialog::OnKeyPressEdit(int, int nCol, int* pKey) { FilterCodeTagKey(nCol, pKey); }
 
 void H5ToneEncodeDialog::OnValidateEdit(int nRow, int nCol, bool* pCancel)
 {
@@ -163,31 +140,16 @@ void H5ToneEncodeDialog::OnValidateEdit(int nRow, int nCol, bool* pCancel)
         *pCancel = true;
         return;
     }
-    // The editor's own paste is held to the rules of typing.
-    HQdFlexgrid* pGrid = GetGrid();
     if (nCol == COL_CODE) {
-        const QString strCode = H5ToneCellText::FilterCodeText(pGrid->GetEditText());
-        pGrid->SetEditText(strCode);
+        const QString strCode = TakeCodeTagText(nCol);
         m_data.SetItemText(nEntry, R::CODE_ITEM, strCode);
         if (strCode.isEmpty()) {
             m_data.SetData(nEntry, R::SEL, 0);
-            pGrid->SetCellCheck(nRow, COL_SEL, TRUE, FALSE);
+            GetGrid()->SetCellCheck(nRow, COL_SEL, TRUE, FALSE);
         }
     } else if (nCol == COL_TAG) {
-        const QString strTag = H5ToneCellText::FilterTagText(pGrid->GetEditText());
-        pGrid->SetEditText(strTag);
-        m_data.SetItemText(nEntry, R::TAG_ITEM, strTag);
+        m_data.SetItemText(nEntry, R::TAG_ITEM, TakeCodeTagText(nCol));
     }
-}
-
-void H5ToneEncodeDialog::OnAfterEdit(int nRow, int)
-{
-    const int nEntry = EntryOfRow(nRow);
-    if (nEntry < 0)
-        return;
-    GetGrid()->SetRedraw(FALSE);
-    FillRow(nEntry);
-    GetGrid()->SetRedraw(TRUE);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -205,10 +167,7 @@ BOOL H5ToneEncodeDialog::StepCell(int nRow, int nCol)
         return FALSE;
     if (!m_data.StepValue(nEntry, kColumnValue[nCol]))
         return FALSE;
-    HQdFlexgrid* pGrid = GetGrid();
-    pGrid->SetRedraw(FALSE);
-    FillRow(nEntry);
-    pGrid->SetRedraw(TRUE);
+    RefillRow(nRow, nCol);
     return TRUE;
 }
 
@@ -222,8 +181,10 @@ bool H5ToneEncodeDialog::PreTranslateGrid(QObject* pWatched, QEvent* pEvent)
             ShowHelp(kHelpBase + static_cast<UINT>(std::max(0, pGrid->GetCol())));
             return true;
         }
-        if (nKey == Qt::Key_Space && static_cast<QKeyEvent*>(pEvent)->modifiers() == Qt::NoModifier)
-            return StepCell(pGrid->GetRow(), pGrid->GetCol()) != FALSE;
+        if (nKey == Qt::Key_Space && static_cast<QKeyEvent*>(pEvent)->modifiers() == Qt::NoModifier) {
+            // A code has no blank: Space there must not open the editor on an empty text.
+            return StepCell(pGrid->GetRow(), pGrid->GetCol()) != FALSE || pGrid->GetCol() == COL_CODE;
+        }
         return false;
     }
     if (pEvent->type() == QEvent::MouseButtonDblClick &&
@@ -244,30 +205,6 @@ UINT H5ToneEncodeDialog::GetCurrentPrompt() const
 
 // ---------------------------------------------------------------------------------------
 // Paste
-
-void H5ToneEncodeDialog::OnEditPaste()
-{
-    QString strText;
-    // A clipboard without text changes nothing.
-    if (GetClipboardText(strText))
-        PasteText(strText);
-}
-
-void H5ToneEncodeDialog::PasteText(const QString& strText)
-{
-    HQdFlexgrid* pGrid = GetGrid();
-    int r1, c1, r2, c2;
-    pGrid->GetSelection(r1, c1, r2, c2);
-    if (r1 < 0 || c1 < 0)
-        return;
-    pGrid->SetRedraw(FALSE);
-    for (int r = r1; r <= r2; ++r)
-        for (int c = c1; c <= c2; ++c)
-            PasteCell(r, c, strText);
-    pGrid->SetRow(r2);
-    pGrid->SetCol(c1);
-    pGrid->SetRedraw(TRUE);
-}
 
 BOOL H5ToneEncodeDialog::PasteCell(int nRow, int nCol, const QString& strText)
 {
@@ -298,9 +235,7 @@ BOOL H5ToneEncodeDialog::PasteCell(int nRow, int nCol, const QString& strText)
             return FALSE;
         m_data.SetData(nEntry, kColumnValue[nCol], strText == QLatin1String(" ") ? 1 : 0);
     }
-    FillRow(nEntry);
-    GetGrid()->SetRow(nRow);
-    GetGrid()->SetCol(nCol);
+    RefillRow(nRow, nCol);
     return TRUE;
 }
 

@@ -25,10 +25,7 @@ public:
 
     // Space or a double-click on a data cell; TRUE when a value changed.
     BOOL StepCell(int nRow, int nCol);
-    // One cell takes the whole text by the rule of its column; TRUE when it did.
-    BOOL PasteCell(int nRow, int nCol, const QString& strText);
-    // Every cell of the selection is offered the text.
-    void PasteText(const QString& strText);
+    BOOL PasteCell(int nRow, int nCol, const QString& strText) override;
 
     // Reports: the printed row (empty for an entry not in use) and the cell texts.
     QString GetReportLineRow(int r) const;
@@ -40,14 +37,12 @@ protected:
     void StoreData() override;
     bool PreTranslateGrid(QObject* pWatched, QEvent* pEvent) override;
     UINT GetCurrentPrompt() const override;
-    void OnEditPaste() override;
+    void FillRow(int nEntry) override;
 
 private:
     void OnBeforeEdit(int nRow, int nCol, bool* pCancel);
     void OnKeyPressEdit(int nRow, int nCol, int* pKey);
     void OnValidateEdit(int nRow, int nCol, bool* pCancel);
-    void OnAfterEdit(int nRow, int nCol);
-    void FillRow(int nEntry);
     BOOL IsLcd() const;
 
     H5ToneEncodeData m_data;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "H5ToneCellText.h"
 #include "HGlobalFunc.h"
 #include "HProfile.h"
 #include "HQdFlexgrid.h"
@@ -49,6 +50,14 @@ BOOL H5ToneGridDialog::OnInitDialog()
         return TranslateAccelerator(pWatched, pEvent) || PreTranslateGrid(pWatched, pEvent);
     });
     connect(m_pGrid, &HQdFlexgrid::RowColChange, this, [this] { ShowCurrentPrompt(); });
+    // A typed cell shows what its row took from it.
+    connect(m_pGrid, &HQdFlexgrid::AfterEdit, this, [this](int nRow, int) {
+        if (EntryOfRow(nRow) < 0)
+            return;
+        m_pGrid->SetRedraw(FALSE);
+        FillRow(EntryOfRow(nRow));
+        m_pGrid->SetRedraw(TRUE);
+    });
     m_pGrid->installEventFilter(this);
 
     QWidget* pForm = GetForm();
@@ -129,6 +138,77 @@ void H5ToneGridDialog::LoadGridWidths(const int* pTemplateTwips, int nColumns)
     rows.push_back({-1, -1, -1});
     LoadGridWidth(*m_pGrid, m_strSection, rows.data());
 }
+
+void H5ToneGridDialog::SetUpGrid(int nColumns, int nDataRows, const char* const* pTitles0, const char* const* pTitles1,
+                                 const int* pTemplateTwips)
+{
+    const char* const* apTitles[] = {pTitles0, pTitles1};
+    m_pGrid->SetFixedRows(2);
+    m_pGrid->SetFixedCols(0);
+    m_pGrid->SetCols(nColumns);
+    for (int r = 0; r < 2; ++r) {
+        m_pGrid->SetMergeRow(r, TRUE);
+        for (int c = 0; c < nColumns; ++c)
+            m_pGrid->SetTextMatrix(r, c, QString::fromLatin1(apTitles[r][c]));
+    }
+    for (int c = 0; c < nColumns; ++c)
+        m_pGrid->SetColWidth(c, pTemplateTwips[c]);
+    m_pGrid->SetRows(nDataRows + 2);
+    LoadGridWidths(pTemplateTwips, nColumns);
+    const DWORD crHeader = HQdFlexgrid::FromQColor(m_pGrid->palette().color(QPalette::Button));
+    m_pGrid->SetCellRangeProperty(2, 0, m_pGrid->GetRows() - 1, 0, HQdFlexgrid::RANGE_BACKCOLOR, crHeader);
+}
+
+void H5ToneGridDialog::RefillRow(int nRow, int nCol)
+{
+    m_pGrid->SetRedraw(FALSE);
+    FillRow(EntryOfRow(nRow));
+    m_pGrid->SetRow(nRow);
+    m_pGrid->SetCol(nCol);
+    m_pGrid->SetRedraw(TRUE);
+}
+
+void H5ToneGridDialog::FilterCodeTagKey(int nCol, int* pKey)
+{
+    if (nCol == CODE_COLUMN)
+        *pKey = H5ToneCellText::FilterCodeKey(*pKey);
+    else if (nCol == TAG_COLUMN)
+        *pKey = H5ToneCellText::FilterTagKey(*pKey);
+    else
+        *pKey = 0;
+}
+
+QString H5ToneGridDialog::TakeCodeTagText(int nCol)
+{
+    const QString strText = nCol == CODE_COLUMN ? H5ToneCellText::FilterCodeText(m_pGrid->GetEditText())
+                                                : H5ToneCellText::FilterTagText(m_pGrid->GetEditText());
+    m_pGrid->SetEditText(strText);
+    return strText;
+}
+
+void H5ToneGridDialog::OnEditPaste()
+{
+    QString strText;
+    if (GetClipboardText(strText))
+        PasteText(strText);
+}
+
+void H5ToneGridDialog::PasteText(const QString& strText)
+{
+    int r1, c1, r2, c2;
+    m_pGrid->GetSelection(r1, c1, r2, c2);
+    if (r1 < 0 || c1 < 0)
+        return;
+    m_pGrid->SetRedraw(FALSE);
+    for (int r = r1; r <= r2; ++r)
+        for (int c = c1; c <= c2; ++c)
+            PasteCell(r, c, strText);
+    m_pGrid->SetRow(r2);
+    m_pGrid->SetCol(c1);
+    m_pGrid->SetRedraw(TRUE);
+}
+
+BOOL H5ToneGridDialog::PasteCell(int, int, const QString&) { return FALSE; }
 
 int H5ToneGridDialog::GetGridRows() const { return m_pGrid ? m_pGrid->GetRows() : 0; }
 

@@ -15,6 +15,10 @@ class HQdFlexgrid;
 class H5ToneGridDialog : public HDialog {
     Q_OBJECT
 public:
+    // The code and tag columns of the decode and encode grids.
+    static constexpr int CODE_COLUMN = 1;
+    static constexpr int TAG_COLUMN = 2;
+
     H5ToneGridDialog(const HDialogTemplate& tpl, BYTE* pMainMemory, QWidget* pParent, int nGridId,
                      const QString& strSection, bool bResizable);
 
@@ -41,6 +45,26 @@ protected:
 
     // The entry of a data row; -1 for a title row or a row outside the grid.
     int EntryOfRow(int nRow) const;
+    // Two title rows (merged where neighbours are equal), the columns with their template
+    // widths and the saved widths over them, the data rows; column 0, the entry numbers,
+    // shaded like a header.
+    void SetUpGrid(int nColumns, int nDataRows, const char* const* pTitles0, const char* const* pTitles1,
+                   const int* pTemplateTwips);
+    // The row of an entry written again; the current cell stays where it is.
+    virtual void FillRow(int nEntry) { (void)nEntry; }
+    // The row refilled without flicker, with (nRow, nCol) as the current cell.
+    void RefillRow(int nRow, int nCol);
+
+    // Grids with a code in column 1 and a tag in column 2: a key typed into the editor, and
+    // the editor's text held to the same rules (the editor's own paste included) and put back.
+    static void FilterCodeTagKey(int nCol, int* pKey);
+    QString TakeCodeTagText(int nCol);
+
+    // Every cell of the selection is offered the whole text; then the current cell is the
+    // selection's last row and first column.
+    void PasteText(const QString& strText);
+    // One cell takes the text by the rule of its column; TRUE when it did.
+    virtual BOOL PasteCell(int nRow, int nCol, const QString& strText);
     // Applies the saved widths over the template's (twips, one per column).
     void LoadGridWidths(const int* pTemplateTwips, int nColumns);
     // OK: the window size (resizable dialogs) and the column widths.
@@ -54,7 +78,8 @@ protected:
     void ShowCurrentPrompt();
     // The copy and paste commands, while the grid has the focus.
     virtual void OnEditCopy();
-    virtual void OnEditPaste() {}
+    // The clipboard's text pasted over the selection; a clipboard without text changes nothing.
+    virtual void OnEditPaste();
 
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 

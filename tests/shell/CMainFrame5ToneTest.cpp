@@ -2,12 +2,15 @@
 // on the document's image, OK stores and marks the image, Cancel writes nothing, and a change
 // of the signalling type to 5-tone writes the defaults of the 5-tone objects.
 #include <QAbstractButton>
+#include <QDialog>
 #include <QPushButton>
 #include <QTabWidget>
 
 #include "H5ToneCommon1Page.h"
 #include "H5ToneCommon2Page.h"
+#include "H5ToneDecodeDialog.h"
 #include "H5ToneEncodeDialog.h"
+#include "H5ToneSystemDialog.h"
 #include "HItemCombo.h"
 #include "HMainMenu.h"
 #include "HPropertySheet.h"
@@ -63,12 +66,32 @@ TEST_F(CMainFrame5ToneTest, EveryFiveToneCommandWithADialogOpensFromTheMenu)
 {
     SetType(0);
     Frame()->UpdateCommandUI();
-    for (UINT nId : {ID_SIGNALLING_5TONE_COMMON, ID_SIGNALLING_5TONE_ENCODE}) {
-        QAction* pAction = Frame()->GetAction(nId);
-        ASSERT_NE(pAction, nullptr) << nId;
-        EXPECT_TRUE(pAction->isEnabled()) << nId;
-    }
+    struct Command {
+        UINT nId;
+        const char* pszTitle;
+    };
+    const Command aCommands[] = {{ID_SIGNALLING_5TONE_COMMON, "5-Tone Common Parameters"},
+                                 {ID_SIGNALLING_5TONE_TABLE, "5-Tone Table"},
+                                 {ID_SIGNALLING_5TONE_SYSTEM, "5-Tone System"},
+                                 {ID_SIGNALLING_5TONE_DECODE, "5-Tone Decode"},
+                                 {ID_SIGNALLING_5TONE_ENCODE, "5-Tone Encode"}};
     BYTE* pImage = Doc()->GetMemoryImage();
+    for (const Command& c : aCommands) {
+        QAction* pAction = Frame()->GetAction(c.nId);
+        ASSERT_NE(pAction, nullptr) << c.nId;
+        EXPECT_TRUE(pAction->isEnabled()) << c.nId;
+        // Each opens its own window on the image; Cancel writes nothing and marks nothing.
+        const HImage before = DocumentImage(Doc());
+        QString strTitle;
+        WhenModal<QDialog>([&strTitle](QDialog* p) {
+            strTitle = p->windowTitle();
+            p->reject();
+        });
+        pAction->trigger();
+        EXPECT_EQ(strTitle, c.pszTitle);
+        EXPECT_EQ(FirstDifference(DocumentImage(Doc()), before), -1) << c.pszTitle;
+        EXPECT_FALSE(g_bModified) << c.pszTitle;
+    }
 
     // 5-Tone Common, Cancel after a change: nothing written, nothing marked.
     const HImage before = DocumentImage(Doc());
@@ -132,16 +155,40 @@ TEST_F(CMainFrame5ToneTest, ChangingToFiveToneWritesTheFiveToneDefaults)
         type.Save(want.data());
         H5ToneCommon1Page(want.data()).WriteDefaultData();
         H5ToneCommon2Page(want.data()).WriteDefaultData();
+        H5ToneDecodeDialog(want.data()).WriteDefaultData();
         H5ToneEncodeDialog(want.data()).WriteDefaultData();
+        H5ToneSystemDialog(want.data()).WriteDefaultData();
     }
     ASSERT_NE(FirstDifference(want, DocumentImage(Doc())), -1);
     ChooseType(0);
     EXPECT_EQ(Frame()->GetSignallingType(), 0);
     EXPECT_EQ(FirstDifference(DocumentImage(Doc()), want), -1);
+    // No default decode entry has a code: every decode slot of every system is out.
+    for (int n = 0; n < 16; ++n)
+        EXPECT_EQ(pImage[7325 + 10 * n + 8], 0xFF) << n;
 
     // Confirming the type in force writes no defaults again.
     pImage[7300] = 0x12;
     const HImage kept = DocumentImage(Doc());
     ChooseType(0);
     EXPECT_EQ(FirstDifference(DocumentImage(Doc()), kept), -1);
+}
+
+TEST_F(CMainFrame5ToneTest, SavingAFiveToneImageNormalisesItsSystemsFirst)
+{
+    for (int nType : {0, 1}) {
+        SCOPED_TRACE(nType);
+        SetType(nType);
+        BYTE* pImage = Doc()->GetMemoryImage();
+        // System 4's copy of its call table differs from the table.
+        pImage[7325 + 40 + 4] = static_cast<BYTE>((pImage[7325 + 40 + 4] & 0xF0) | 0x05);
+        pImage[7325 + 40 + 6] = static_cast<BYTE>((pImage[7325 + 40 + 6] & 0xF0) | 0x09);
+        HImage want = DocumentImage(Doc());
+        if (nType == 0)
+            want[7325 + 40 + 6] = static_cast<BYTE>((want[7325 + 40 + 6] & 0xF0) | 0x05);
+        const QString strPath = File(QStringLiteral("five%1.Q71").arg(nType));
+        m_fileDialogs.Answer(strPath);
+        ASSERT_TRUE(Doc()->OnFileSaveAs());
+        EXPECT_EQ(FirstDifference(ReadBytes(strPath), want), -1);
+    }
 }

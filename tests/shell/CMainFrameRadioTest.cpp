@@ -10,6 +10,8 @@
 #include <QToolBar>
 
 #include "H2ToneFrameSteps.h"
+#include "H5ToneEncodeDialog.h"
+#include "H5ToneSystemDialog.h"
 #include "HChannelGroupDialog.h"
 #include "HFormatEdit.h"
 #include "HMainMenu.h"
@@ -253,17 +255,21 @@ TEST_F(CMainFrameRadioTest, AnEditAndF12LeaveTheRadioHoldingTheDocumentInEveryWr
 TEST_F(CMainFrameRadioTest, ADownloadPreparesTheImageForTheRadio)
 {
     // What the session is given: the areas no Download writes at fixed values, the tone-mode
-    // bit of a two-tone image cleared, a five-tone image's bit and the AUS CB model's bytes kept.
+    // bit of a two-tone image cleared, a five-tone image's encode and system entries normalised
+    // and its bit kept, the AUS CB model's bytes kept. The image's own signalling type decides,
+    // even when the frame last showed the other one.
     struct Case {
         const char* pszWhat;
-        int nSignallingType;
+        int nImageType;
+        int nFrameType;
         bool bAusCb;
-        bool bToneBitKept;
     };
     const Case cases[] = {
-        {"two-tone", 1, false, false},
-        {"five-tone", 0, false, true},
-        {"two-tone AUS CB", 1, true, false},
+        {"two-tone", 1, 1, false},
+        {"five-tone", 0, 0, false},
+        {"two-tone AUS CB", 1, 1, true},
+        {"five-tone, the frame still on two-tone", 0, 1, false},
+        {"two-tone, the frame still on five-tone", 1, 0, false},
     };
     StartWith();
     for (const Case& c : cases) {
@@ -280,8 +286,15 @@ TEST_F(CMainFrameRadioTest, ADownloadPreparesTheImageForTheRadio)
         image[7485 + 18 * 5 + 2] = 0xFF;
         image[7325 + 4] = 0x0C;
         image[7325 + 6] = 0x03;
+        image[676] = static_cast<BYTE>((image[676] & ~0x10) | (c.nImageType << 4));
+        // A five-tone image with work for the normalising: an encode entry without a code but
+        // with SEL, a second area out of step with its code, a call table copy that differs.
+        image[7485 + 18 * 3] &= 0x7F;
+        image[7485 + 18 * 3 + 2] = 0xFF;
+        image[242] = 0x00;
+        image[7325 + 6] = static_cast<BYTE>((image[7325 + 6] & 0xF0) | ((image[7325 + 4] + 1) & 0x0F));
         OpenDocument(image);
-        Frame()->SetSignallingType(c.nSignallingType);
+        Frame()->SetSignallingType(c.nFrameType);
         const Bytes committed = CommittedImage();
         Bytes prepared = committed;
         Frame()->PrepareDownload(prepared.data());
@@ -296,18 +309,26 @@ TEST_F(CMainFrameRadioTest, ADownloadPreparesTheImageForTheRadio)
         if (!c.bAusCb)
             cleared.push_back({176, 223, 0xFF});
         Bytes expected = committed;
-        if (c.nSignallingType == 1) {
+        if (c.nImageType == 1) {
             Normalize2ToneData(expected.data());
             EXPECT_EQ(expected[7485 + 18 * 5], 0xEE);
             EXPECT_EQ(expected[7325 + 6], 0x0C);
+        } else {
+            H5ToneEncodeDialog(expected.data()).NormalizeData();
+            H5ToneSystemDialog(expected.data()).NormalizeData();
+            EXPECT_NE(FirstDifference(expected, committed), -1);
         }
         for (const Area& a : cleared)
             std::fill(expected.begin() + a.nFirst, expected.begin() + a.nLast + 1, a.nValue);
-        expected[7296] = c.bToneBitKept ? committed[7296] : static_cast<BYTE>(committed[7296] & 0x7F);
+        expected[7296] = c.nImageType == 0 ? committed[7296] : static_cast<BYTE>(committed[7296] & 0x7F);
         for (int i = 0; i < MEMORY_IMAGE_SIZE; ++i)
             ASSERT_EQ(prepared[i], expected[i]) << "byte " << i;
         EXPECT_TRUE(committed[7296] & 0x80);
         EXPECT_NE(FirstDifference(Slice(committed, 176, 48), Bytes(48, 0xFF)), -1);  // the areas had other values
+        if (c.nImageType == 0) {
+            EXPECT_EQ(prepared[7485 + 18 * 3] & 0x80, 0x80);   // SEL off (inverted bit set)
+            EXPECT_EQ(prepared[7325 + 6] & 0x0F, prepared[7325 + 4] & 0x0F);
+        }
     }
 }
 

@@ -1,10 +1,15 @@
 #pragma once
 // What the tests of the 5-tone grid dialogs share: a settings file of their own, typing into
 // a cell's editor, the clipboard, and the bytes of a record.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QTimer>
+#include <functional>
+#include <memory>
 #include <QTest>
 #include <string>
 
@@ -95,6 +100,26 @@ inline void Select(HQdFlexgrid& grid, int r1, int c1, int r2, int c2)
     const int nFixed = grid.GetFixedRows();
     grid.selectionModel()->select(QItemSelection(grid.model()->index(r1 - nFixed, c1), grid.model()->index(r2 - nFixed, c2)),
                                   QItemSelectionModel::ClearAndSelect);
+}
+
+// Answers the next dialog of type T that comes up modally (a picker opened from a grid).
+template <class T>
+void WhenModal(std::function<void(T&)> fn)
+{
+    auto* pTimer = new QTimer;
+    auto nTicks = std::make_shared<int>(0);
+    QObject::connect(pTimer, &QTimer::timeout, [pTimer, fn, nTicks] {
+        if (auto* p = dynamic_cast<T*>(QApplication::activeModalWidget())) {
+            pTimer->stop();
+            pTimer->deleteLater();
+            fn(*p);
+        } else if (++*nTicks > 5000) {
+            pTimer->stop();
+            pTimer->deleteLater();
+            ADD_FAILURE() << "no modal dialog came up";
+        }
+    });
+    pTimer->start(1);
 }
 
 inline std::string Hex(const Image& im, int nFirst, int nCount)
