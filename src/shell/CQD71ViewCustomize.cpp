@@ -104,7 +104,11 @@ int CQD71View::DownloadAusCbDefault()
 {
     HLOG_FUNC_IN("DownloadAusCbDefault");
     const QString strPath = GetModuleDirectory() + QString::fromLatin1(AUS_CB_DEFAULT_FILE_NAME);
-    if (m_pMainMemory == nullptr || CheckFile(strPath, MEMORY_IMAGE_SIZE) != 0) {
+    if (m_pMainMemory == nullptr) {
+        HLOG_FUNC_OUT("DownloadAusCbDefault");
+        return 0;
+    }
+    if (CheckFile(strPath, MEMORY_IMAGE_SIZE) != 0) {
         MessageBoxFormat1(IDS_FILE_OPEN_PROBLEM, 0, MB_ICONSTOP, strPath);
         HLOG_FUNC_OUT("DownloadAusCbDefault");
         return 0;

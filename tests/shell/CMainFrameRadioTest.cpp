@@ -133,8 +133,11 @@ TEST_F(CMainFrameRadioTest, TheSaveQuestionComesBeforeAnUpload)
         m_radio.ClearRecord();
         m_messages.Clear();
         m_messages.Answer(c.nAnswer);
+        QAction* pButton = Frame()->GetAction(ID_UPLOAD);
+        ASSERT_TRUE(Frame()->GetToolBar()->actions().contains(pButton));
+        ASSERT_TRUE(pButton->isEnabled());
 
-        Frame()->OnCommand(ID_RADIO_UPLOAD);
+        pButton->trigger();
 
         ASSERT_GE(m_messages.Count(), 1);
         EXPECT_EQ(Boxes()[0], BoxOf(146, MB_ICONEXCLAMATION));
@@ -191,7 +194,7 @@ TEST_F(CMainFrameRadioTest, AFailedUploadLeavesTheDocumentItsPathAndItsModifiedF
         m_messages.Answer(IDNO);  // the changes would be given up for the radio's image
         HPromptAnswers prompts(c.answers);
 
-        Frame()->OnCommand(ID_RADIO_UPLOAD);
+        Frame()->GetAction(ID_RADIO_UPLOAD)->trigger();  // Radio > Upload
 
         std::vector<std::pair<QString, UINT>> boxes = {BoxOf(146, MB_ICONEXCLAMATION)};
         boxes.insert(boxes.end(), c.boxes.begin(), c.boxes.end());
@@ -342,7 +345,7 @@ TEST_F(CMainFrameRadioTest, ARefusedPasswordLeavesDocumentAndRadioAsTheyWere)
     const Bytes before = CommittedImage();
     Frame()->PrepareDownload(const_cast<BYTE*>(before.data()));
 
-    Frame()->OnCommand(ID_RADIO_DOWNLOAD);
+    Frame()->GetAction(ID_RADIO_DOWNLOAD)->trigger();  // Radio > Download
 
     EXPECT_EQ(prompts.Prompts(), 1);
     EXPECT_TRUE(Boxes().empty());
