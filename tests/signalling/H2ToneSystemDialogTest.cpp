@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QListWidget>
+#include <vector>
 
 #include "H2ToneDecodeData.h"
 #include "H2ToneEncodeData.h"
@@ -177,4 +178,18 @@ TEST_F(H2ToneSystemDialogTest, HiddenReportRunReadsTheGridAndWritesNothing)
                   QStringLiteral(" 1  ") + QStringLiteral("- - - ") + QStringLiteral("-  ").repeated(8));
     EXPECT_EQ(dlg.GetReportLineRow(2).mid(16, 5), QStringLiteral(" -   "));
     EXPECT_EQ(Differences(im, before), "");
+}
+
+TEST_F(H2ToneSystemDialogTest, SavedWidthsAreAppliedOverTheFormsOwn)
+{
+    // A width of 0 or one that does not read as a number keeps the form's width.
+    HProfile::WriteProfileString(QStringLiteral("2-Tone System"), QStringLiteral("Grid_Width"),
+                                 QStringLiteral("500,900,0,x,1,1,1,1,1,1,1,1,1,1,1,1,610,"));
+    Image im = SystemImage();
+    D dlg(im.data());
+    dlg.Create();
+    HQdFlexgrid& grid = *dlg.GetGrid();
+    const std::vector<int> widths = {grid.GetColWidth(0), grid.GetColWidth(1), grid.GetColWidth(2), grid.GetColWidth(3),
+                                     grid.GetColWidth(16)};
+    EXPECT_EQ(widths, (std::vector<int>{500, 900, 780, 570, 610}));
 }
