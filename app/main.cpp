@@ -7,22 +7,24 @@
 
 #include "CMainFrame.h"
 #include "CQD71App.h"
+#include "HMappedLibraries.h"
 #include "HNumericLocale.h"
 #include "HWindowServices.h"
 
 namespace {
 
 // With QD71_STARTUP_MARKER set, one line on standard error once the main window is on the
-// screen: the wall-clock time (ms since the epoch) and the time since main() began. The
-// start-up benchmark reads it.
+// screen: the wall-clock time (ms since the epoch), the time since main() began and the shared
+// libraries loaded by then. The start-up benchmark reads it.
 void ArmStartupMarker(CMainFrame* pFrame, const QElapsedTimer& sinceMain)
 {
     if (pFrame == nullptr || qEnvironmentVariableIsEmpty("QD71_STARTUP_MARKER"))
         return;
     auto print = [&sinceMain] {
-        std::fprintf(stderr, "QD71 main window shown: epoch_ms=%lld since_main_ms=%lld\n",
-                     static_cast<long long>(QDateTime::currentMSecsSinceEpoch()),
-                     static_cast<long long>(sinceMain.elapsed()));
+        const long long nEpoch = QDateTime::currentMSecsSinceEpoch();
+        const long long nSinceMain = sinceMain.elapsed();
+        std::fprintf(stderr, "QD71 main window shown: epoch_ms=%lld since_main_ms=%lld libraries=%d\n", nEpoch,
+                     nSinceMain, HPlatform::MappedLibraryCount());
         std::fflush(stderr);
     };
     if (pFrame->IsExposed())

@@ -2,6 +2,7 @@
 
 #include <QSerialPort>
 #include <QSerialPortInfo>
+#include <QThread>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -58,7 +59,31 @@ HComPortList::HComPortList(std::unique_ptr<HPortInfoSource> pSource) : m_nCount(
     std::fill(std::begin(m_aPorts), std::end(m_aPorts), kEmptyEntry);
 }
 
-HComPortList::~HComPortList() = default;
+HComPortList::~HComPortList()
+{
+    WaitForListing();
+}
+
+void HComPortList::EnumPortsInBackground()
+{
+    WaitForListing();
+    m_pListing.reset(QThread::create([this] { ListNow(); }));
+    m_pListing->start();
+}
+
+void HComPortList::WaitForListing() const
+{
+    if (m_pListing) {
+        m_pListing->wait();
+        m_pListing.reset();
+    }
+}
+
+int HComPortList::GetCount() const
+{
+    WaitForListing();
+    return m_nCount;
+}
 
 int HComPortList::KindOfDescription(const QString& strText)
 {
@@ -70,6 +95,12 @@ int HComPortList::KindOfDescription(const QString& strText)
 }
 
 int HComPortList::EnumPorts()
+{
+    WaitForListing();
+    return ListNow();
+}
+
+int HComPortList::ListNow()
 {
     std::fill(std::begin(m_aPorts), std::end(m_aPorts), kEmptyEntry);
     m_nCount = 0;
@@ -146,6 +177,7 @@ BOOL HComPortList::ProbePort(int nPortNo)
 
 int HComPortList::GetPortKind(int nPortNo) const
 {
+    WaitForListing();
     if (nPortNo == 0)
         return PORT_KIND_ABSENT;
     for (int i = 0; i < m_nCount; ++i) {
@@ -157,6 +189,7 @@ int HComPortList::GetPortKind(int nPortNo) const
 
 const HComPortEntry& HComPortList::GetEntry(int i) const
 {
+    WaitForListing();
     if (i < 0 || i >= m_nCount)
         return kEmptyEntry;
     return m_aPorts[i];

@@ -29,6 +29,8 @@ struct HPortInfo {
 };
 
 // Where the list of devices comes from; tests put their own in.
+class QThread;
+
 class HPortInfoSource {
 public:
     virtual ~HPortInfoSource() = default;
@@ -53,10 +55,13 @@ public:
 
     // Rebuilds the list; the number of rows, or -1 when the devices cannot be listed.
     int EnumPorts();
+    // The same on a thread of its own, so that the system's slow listing runs beside the
+    // program's start; every later use of the list waits for it first.
+    void EnumPortsInBackground();
     // Kind of a port from the last EnumPorts; 0 for port 0 and ports not listed.
     int GetPortKind(int nPortNo) const;
 
-    int GetCount() const { return m_nCount; }
+    int GetCount() const;
     // Row i (0 .. GetCount()-1); an empty row outside.
     const HComPortEntry& GetEntry(int i) const;
 
@@ -66,8 +71,11 @@ public:
 
 private:
     static BOOL ProbePort(int nPortNo);
+    int ListNow();
+    void WaitForListing() const;
 
     HComPortEntry m_aPorts[MAX_PORTS];
     int m_nCount;
     std::unique_ptr<HPortInfoSource> m_pSource;
+    mutable std::unique_ptr<QThread> m_pListing;
 };

@@ -85,12 +85,15 @@ BOOL CQD71App::InitInstance(const QStringList& arguments)
     m_recentFiles.ReadList();
     ReadSettings();
 
-    g_strPrinterName = GetPrinterName();
+    // The printer's name comes once the main window is on the screen: asking for it loads the
+    // printing system's libraries, which the first window can do without.
+    g_strPrinterName.clear();
     g_strUntitled = QStringLiteral("<none>");
 
     delete g_pComPortList;
     g_pComPortList = m_pPortSource ? new HComPortList(std::move(m_pPortSource)) : new HComPortList();
-    g_pComPortList->EnumPorts();
+    // The listing runs beside the window's creation; the first use of the list waits for it.
+    g_pComPortList->EnumPortsInBackground();
 
     const QString strFile = ParseCommandLine(arguments);
     g_nHiddenMode = 0;
@@ -120,6 +123,12 @@ BOOL CQD71App::InitInstance(const QStringList& arguments)
     m_pFrame->SetReady();
     m_pFrame->UpdateCommandUI();
 
+    // Queued, so that the window is on the screen before the printing system loads.
+    connect(m_pFrame.get(), &CMainFrame::FirstExposed, this, [this] {
+        g_strPrinterName = GetPrinterName();
+        if (m_pFrame)
+            m_pFrame->GetView()->ShowPrinterName();
+    }, static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     const int nWindowStatus = HProfile::GetProfileInt(kInitialize, QStringLiteral("WINDOW_STATUS"), 0);
     if (nWindowStatus == 1)
         m_pFrame->showMaximized();

@@ -393,6 +393,11 @@ int CQD71View::DataRowCount() const
 
 void CQD71View::SetGridRows() { m_pGrid->SetRows(HEADER_ROWS + DataRowCount()); }
 
+void CQD71View::ShowPrinterName()
+{
+    SetStaticText(1115, g_strPrinterName);
+}
+
 void CQD71View::SetStaticText(int nId, const QString& strText)
 {
     if (QLabel* pLabel = GetStatic(nId))

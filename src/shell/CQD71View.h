@@ -58,6 +58,8 @@ public:
     // ---- Framework steps ----
     // First update for a frame: takes the frame's image, then OnUpdate.
     void OnInitialUpdate(HMainWindowLinks* pFrame);
+    // The header's printer line again, from g_strPrinterName.
+    void ShowPrinterName();
     // The document changed its image as a whole (new, opened, saved).
     void OnUpdate();
 

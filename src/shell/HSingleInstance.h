@@ -1,7 +1,8 @@
 #pragma once
 // One running program per user and program name. The first start holds a lock and listens on
-// a local socket; a later start finds the lock taken, asks the first one to bring its main
-// window to the front, and ends.
+// a local socket (a Unix-domain socket of the user's own, watched from the event loop); a
+// later start finds the lock taken, asks the first one to bring its main window to the front,
+// and ends.
 #include <QLockFile>
 #include <QObject>
 #include <QPointer>
@@ -10,7 +11,7 @@
 
 #include "HTypes.h"
 
-class QLocalServer;
+class QSocketNotifier;
 class QWidget;
 
 class HSingleInstance : public QObject {
@@ -39,12 +40,16 @@ signals:
     void RaiseRequested();
 
 private:
+    QString SocketPath() const;
+    BOOL Listen();
     void OnNewConnection();
+    void OnRaiseRequest();
     BOOL AskFirstInstance();
 
     QString m_strKey;
     std::unique_ptr<QLockFile> m_pLock;
-    QLocalServer* m_pServer = nullptr;
+    int m_nListenFd = -1;
+    QSocketNotifier* m_pListenNotifier = nullptr;
     QPointer<QWidget> m_pWindow;
     int m_nRaiseCount = 0;
 };

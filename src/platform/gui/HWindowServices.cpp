@@ -2,14 +2,14 @@
 
 #include "HMessageBoxService.h"
 #include "HMessageBoxWindow.h"
-#include "HSoundEffectPlayer.h"
+#include "HSoundPluginPlayer.h"
 #include "HSoundService.h"
 
 namespace HPlatform {
 
 void InstallWindowServices()
 {
-    static HSoundEffectPlayer player;
+    static HSoundPluginPlayer player;
     SetSoundPlayer(&player);
     SetMessageBoxPresenter(ShowMessageBoxWindow);
 }

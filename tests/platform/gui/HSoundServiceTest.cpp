@@ -5,6 +5,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QLibrary>
+
 #include "HSoundService.h"
 
 namespace {
@@ -81,6 +84,20 @@ TEST_F(SoundServiceTest, HookStandsInForThePlayer)
     EXPECT_EQ(seen, QStringLiteral("/any/path.wav"));
     HPlatform::SetSoundHook({});
     EXPECT_FALSE(HPlatform::PlayWaveAsync("/any/path.wav"));
+}
+
+// The player lives in a plugin beside the program, loaded when the first sample plays: it must
+// be there and give its player, or no sample would ever play.
+TEST(SoundPlugin, LiesBesideTheProgramAndGivesItsPlayer)
+{
+    QLibrary library(QCoreApplication::applicationDirPath() + QStringLiteral("/libqd71_sound"));
+    using Factory = HPlatform::HSoundPlayer* (*)();
+    const auto factory = reinterpret_cast<Factory>(library.resolve("qd71_sound_player"));
+    ASSERT_NE(factory, nullptr) << library.errorString().toStdString();
+    HPlatform::HSoundPlayer* pPlayer = factory();
+    ASSERT_NE(pPlayer, nullptr);
+    EXPECT_EQ(factory(), pPlayer);   // one player for the run
+    pPlayer->Stop();                 // nothing playing: nothing happens
 }
 
 }  // namespace

@@ -41,3 +41,9 @@ void HSoundEffectPlayer::Stop()
 }
 
 }  // namespace HPlatform
+
+extern "C" __attribute__((visibility("default"))) HPlatform::HSoundPlayer* qd71_sound_player()
+{
+    static HPlatform::HSoundEffectPlayer player;
+    return &player;
+}

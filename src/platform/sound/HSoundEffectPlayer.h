@@ -1,5 +1,6 @@
 #pragma once
-// The tone-sample player on the desktop's audio output (QSoundEffect).
+// The tone-sample player on the desktop's audio output (QSoundEffect), built as the sound
+// plugin; qd71_sound_player() is what the window part looks up in it.
 #include "HSoundService.h"
 
 namespace HPlatform {
@@ -11,3 +12,5 @@ public:
 };
 
 }  // namespace HPlatform
+
+extern "C" HPlatform::HSoundPlayer* qd71_sound_player();
