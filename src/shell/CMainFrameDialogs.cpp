@@ -1,10 +1,10 @@
 #include "CMainFrameDialogs.h"
 
 #include "CMainFrame.h"
-#include "H5ToneCommon1Page.h"
-#include "H5ToneCommon2Page.h"
+#include "H5ToneCommonSheet.h"
 #include "H5ToneDecodeDialog.h"
 #include "H5ToneEncodeDialog.h"
+#include "H5ToneFrameSteps.h"
 #include "H5ToneSystemDialog.h"
 #include "H5ToneTableDialog.h"
 #include "CQD71View.h"
@@ -83,26 +83,6 @@ HDialogRun RunMiscDialog(CMainFrame& frame, BYTE* pMainMemory)
     }
     channels.Save(pMainMemory);
     return run;
-}
-
-// Signalling > 5-Tone Common.
-class H5ToneCommonSheet : public HTwoPageSheet<H5ToneCommon1Page, H5ToneCommon2Page> {
-public:
-    explicit H5ToneCommonSheet(BYTE* pMainMemory, QWidget* pParent = nullptr)
-        : HTwoPageSheet(QStringLiteral("5-Tone Common Parameters"), pMainMemory, pParent)
-    {
-    }
-};
-
-// The 5-tone objects write their defaults into the shared signalling area, in this order,
-// each built on the image and never shown.
-void Write5ToneDefaults(BYTE* pMainMemory)
-{
-    H5ToneCommon1Page(pMainMemory).WriteDefaultData();
-    H5ToneCommon2Page(pMainMemory).WriteDefaultData();
-    H5ToneDecodeDialog(pMainMemory).WriteDefaultData();
-    H5ToneEncodeDialog(pMainMemory).WriteDefaultData();
-    H5ToneSystemDialog(pMainMemory).WriteDefaultData();
 }
 
 // Signalling > Signalling Type. Another system than the one in force gets its defaults written

@@ -10,8 +10,7 @@
 #include "CQD71Doc.h"
 #include "CQD71View.h"
 #include "H2ToneFrameSteps.h"
-#include "H5ToneEncodeDialog.h"
-#include "H5ToneSystemDialog.h"
+#include "H5ToneFrameSteps.h"
 #include "HChannelGroupDialog.h"
 #include "HChannels.h"
 #include "HCommonFunc.h"
@@ -244,8 +243,7 @@ void CMainFrame::PrepareDownload(BYTE* pImage)
 {
     // The image's own type decides: it is what the radio will be given.
     if (ReadSignallingType(pImage) == 0) {
-        H5ToneEncodeDialog(pImage).NormalizeData();
-        H5ToneSystemDialog(pImage).NormalizeData();
+        Normalize5ToneData(pImage);
     } else {
         Normalize2ToneData(pImage);
         ClearToneModeBit(pImage);

@@ -2,7 +2,6 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
 #include <iterator>
 
 #include "H5ToneCellText.h"
@@ -10,6 +9,7 @@
 #include "HGlobalFunc.h"
 #include "HGlobals.h"
 #include "HQdFlexgrid.h"
+#include "HSignallingGrid.h"
 
 namespace {
 
@@ -102,26 +102,6 @@ bool NeedsLcd(int c) { return c == COL_TAG || c == COL_ID || c == COL_DISP; }
 // Cells the group entry does not have.
 bool IsIndividualOnly(int c) { return c == COL_TRANSPOND || c == COL_TX_LED || c == COL_AUTO_TX; }
 
-// The Tone Play button: a raised face with a triangle pointing right.
-QPixmap PlayPicture(const QPalette& palette)
-{
-    QPixmap pixmap(17, 13);
-    pixmap.fill(palette.color(QPalette::Button));
-    QPainter painter(&pixmap);
-    painter.setPen(palette.color(QPalette::Light));
-    painter.drawLine(0, 0, 16, 0);
-    painter.drawLine(0, 0, 0, 12);
-    painter.setPen(palette.color(QPalette::Dark));
-    painter.drawLine(16, 0, 16, 12);
-    painter.drawLine(0, 12, 16, 12);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(palette.color(QPalette::ButtonText));
-    const QPointF triangle[] = {{6.0, 3.0}, {6.0, 10.0}, {11.5, 6.5}};
-    painter.drawPolygon(triangle, 3);
-    return pixmap;
-}
-
 }  // namespace
 
 H5ToneDecodeDialog::H5ToneDecodeDialog(BYTE* pMainMemory, QWidget* pParent)
@@ -199,7 +179,7 @@ void H5ToneDecodeDialog::FillRow(int nEntry)
                              (x >= 0 && x < static_cast<int>(l.texts.size())) ? QString::fromLatin1(l.texts[static_cast<std::size_t>(x)])
                                                                                : QString());
     }
-    pGrid->SetCellPicture(nRow, COL_PLAY, PlayPicture(pGrid->palette()), HQdFlexgrid::PICTURE_CENTER);
+    pGrid->SetCellPicture(nRow, COL_PLAY, HSignallingGrid::PlayPicture(), HQdFlexgrid::PICTURE_CENTER);
     pGrid->SetCellCheck(nRow, COL_EMG, TRUE, v(COL_EMG) == 0 ? TRUE : FALSE);
     pGrid->SetCellCheck(nRow, COL_EMG_OFF, TRUE, v(COL_EMG_OFF) == 0 ? TRUE : FALSE);
     pGrid->SetCellCheck(nRow, COL_PTT_INH, TRUE, v(COL_PTT_INH) != 0 ? TRUE : FALSE);
@@ -235,14 +215,13 @@ void H5ToneDecodeDialog::OnKeyPressEdit(int, int nCol, int* pKey) { FilterCodeTa
 void H5ToneDecodeDialog::OnValidateEdit(int nRow, int nCol, bool* pCancel)
 {
     const int nEntry = EntryOfRow(nRow);
-    if (nEntry < 0) {
+    QString strText;
+    // A text with a character the cell cannot store is refused whole; the cell keeps its own.
+    if (nEntry < 0 || (nCol != COL_CODE && nCol != COL_TAG) || !TakeCodeTagText(nCol, strText)) {
         *pCancel = true;
         return;
     }
-    if (nCol == COL_CODE)
-        m_data.SetText(nEntry, R::TEXT_CODE, TakeCodeTagText(nCol));
-    else if (nCol == COL_TAG)
-        m_data.SetText(nEntry, R::TEXT_TAG, TakeCodeTagText(nCol));
+    m_data.SetText(nEntry, nCol == COL_CODE ? R::TEXT_CODE : R::TEXT_TAG, strText);
 }
 
 // ---------------------------------------------------------------------------------------

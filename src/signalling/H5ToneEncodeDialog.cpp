@@ -136,19 +136,20 @@ void H5ToneEncodeDialog::OnKeyPressEdit(int, int nCol, int* pKey) { FilterCodeTa
 void H5ToneEncodeDialog::OnValidateEdit(int nRow, int nCol, bool* pCancel)
 {
     const int nEntry = EntryOfRow(nRow);
-    if (nEntry < 0) {
+    QString strText;
+    // A text with a character the cell cannot store is refused whole; the cell keeps its own.
+    if (nEntry < 0 || (nCol != COL_CODE && nCol != COL_TAG) || !TakeCodeTagText(nCol, strText)) {
         *pCancel = true;
         return;
     }
-    if (nCol == COL_CODE) {
-        const QString strCode = TakeCodeTagText(nCol);
-        m_data.SetItemText(nEntry, R::CODE_ITEM, strCode);
-        if (strCode.isEmpty()) {
-            m_data.SetData(nEntry, R::SEL, 0);
-            GetGrid()->SetCellCheck(nRow, COL_SEL, TRUE, FALSE);
-        }
-    } else if (nCol == COL_TAG) {
-        m_data.SetItemText(nEntry, R::TAG_ITEM, TakeCodeTagText(nCol));
+    if (nCol == COL_TAG) {
+        m_data.SetItemText(nEntry, R::TAG_ITEM, strText);
+        return;
+    }
+    m_data.SetItemText(nEntry, R::CODE_ITEM, strText);
+    if (strText.isEmpty()) {
+        m_data.SetData(nEntry, R::SEL, 0);
+        GetGrid()->SetCellCheck(nRow, COL_SEL, TRUE, FALSE);
     }
 }
 

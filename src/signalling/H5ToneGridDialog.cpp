@@ -11,6 +11,7 @@
 
 #include "H5ToneCellText.h"
 #include "HGlobalFunc.h"
+#include "HSignallingGrid.h"
 #include "HProfile.h"
 #include "HQdFlexgrid.h"
 
@@ -127,16 +128,7 @@ void H5ToneGridDialog::SaveGridLayout()
 {
     if (m_bResizable)
         SaveWindowSize();
-    SaveGridWidth(*m_pGrid, m_strSection);
-}
-
-void H5ToneGridDialog::LoadGridWidths(const int* pTemplateTwips, int nColumns)
-{
-    std::vector<HGridColumnRow> rows;
-    for (int c = 0; c < nColumns; ++c)
-        rows.push_back({0, pTemplateTwips[c], 0});
-    rows.push_back({-1, -1, -1});
-    LoadGridWidth(*m_pGrid, m_strSection, rows.data());
+    HSignallingGrid::SaveWidths(*m_pGrid, m_strSection);
 }
 
 void H5ToneGridDialog::SetUpGrid(int nColumns, int nDataRows, const char* const* pTitles0, const char* const* pTitles1,
@@ -154,7 +146,7 @@ void H5ToneGridDialog::SetUpGrid(int nColumns, int nDataRows, const char* const*
     for (int c = 0; c < nColumns; ++c)
         m_pGrid->SetColWidth(c, pTemplateTwips[c]);
     m_pGrid->SetRows(nDataRows + 2);
-    LoadGridWidths(pTemplateTwips, nColumns);
+    HSignallingGrid::LoadWidths(*m_pGrid, m_strSection);
     const DWORD crHeader = HQdFlexgrid::FromQColor(m_pGrid->palette().color(QPalette::Button));
     m_pGrid->SetCellRangeProperty(2, 0, m_pGrid->GetRows() - 1, 0, HQdFlexgrid::RANGE_BACKCOLOR, crHeader);
 }
@@ -173,17 +165,19 @@ void H5ToneGridDialog::FilterCodeTagKey(int nCol, int* pKey)
     if (nCol == CODE_COLUMN)
         *pKey = H5ToneCellText::FilterCodeKey(*pKey);
     else if (nCol == TAG_COLUMN)
-        *pKey = H5ToneCellText::FilterTagKey(*pKey);
+        *pKey = HSignallingGrid::FilterTagKey(*pKey);
     else
         *pKey = 0;
 }
 
-QString H5ToneGridDialog::TakeCodeTagText(int nCol)
+BOOL H5ToneGridDialog::TakeCodeTagText(int nCol, QString& strText)
 {
-    const QString strText = nCol == CODE_COLUMN ? H5ToneCellText::FilterCodeText(m_pGrid->GetEditText())
-                                                : H5ToneCellText::FilterTagText(m_pGrid->GetEditText());
-    m_pGrid->SetEditText(strText);
-    return strText;
+    const QString strEdit = m_pGrid->GetEditText().left(H5ToneCellText::MAX_LENGTH);
+    const bool bTaken = nCol == CODE_COLUMN ? H5ToneCellText::CheckCodeText(strEdit, strText)
+                                            : HSignallingGrid::CheckTagText(strEdit, strText) != FALSE;
+    if (bTaken)
+        m_pGrid->SetEditText(strText);
+    return bTaken ? TRUE : FALSE;
 }
 
 void H5ToneGridDialog::OnEditPaste()
@@ -223,12 +217,7 @@ int H5ToneGridDialog::EntryOfRow(int nRow) const
 
 QString H5ToneGridDialog::GetReportLabelColumn(int c) const
 {
-    QString strLabel;
-    for (int r = 0; m_pGrid && r < m_pGrid->GetFixedRows(); ++r)
-        strLabel += m_pGrid->GetTextMatrix(r, c) + QLatin1Char(' ');
-    while (strLabel.endsWith(QLatin1Char(' ')))
-        strLabel.chop(1);
-    return strLabel;
+    return m_pGrid ? HSignallingGrid::ReportLabelColumn(*m_pGrid, c) : QString();
 }
 
 void H5ToneGridDialog::ShowCurrentPrompt() { OnSetFocusControl(GetCurrentPrompt()); }

@@ -56,17 +56,16 @@ protected:
     void RefillRow(int nRow, int nCol);
 
     // Grids with a code in column 1 and a tag in column 2: a key typed into the editor, and
-    // the editor's text held to the same rules (the editor's own paste included) and put back.
+    // the editor's whole text (its own paste included) checked by the same rule: TRUE with
+    // the text upper-cased (and shown so), FALSE when a character cannot be stored.
     static void FilterCodeTagKey(int nCol, int* pKey);
-    QString TakeCodeTagText(int nCol);
+    BOOL TakeCodeTagText(int nCol, QString& strText);
 
     // Every cell of the selection is offered the whole text; then the current cell is the
     // selection's last row and first column.
     void PasteText(const QString& strText);
     // One cell takes the text by the rule of its column; TRUE when it did.
     virtual BOOL PasteCell(int nRow, int nCol, const QString& strText);
-    // Applies the saved widths over the template's (twips, one per column).
-    void LoadGridWidths(const int* pTemplateTwips, int nColumns);
     // OK: the window size (resizable dialogs) and the column widths.
     void SaveGridLayout();
 

@@ -115,7 +115,9 @@ TEST(H5ToneDecodeDialog, TypingCodesAndTags)
         RunDialog(dlg, [&] {
             HQdFlexgrid& g = *dlg.GetGrid();
             EXPECT_TRUE(TypeInto(g, kRow, COL_CODE, "1a2bfg3"));
-            EXPECT_TRUE(EditorPaste(g, kGroupRow, COL_CODE, QStringLiteral("e-9")));
+            EXPECT_TRUE(EditorPaste(g, kGroupRow, COL_CODE, QStringLiteral("e9")));
+            // A pasted text with a character no code can hold is refused whole.
+            EditorPaste(g, kGroupRow, COL_CODE, QStringLiteral("e-9"));
             // The tag needs an ID and an LCD display.
             bTagWithoutId = TypeInto(g, kRow + 1, COL_TAG, "x");
             Step(dlg, kRow + 1, COL_ID);

@@ -144,20 +144,23 @@ TEST(H5ToneEncodeDialog, TypingTakesOnlyToneDigitsAndTagsNeedAnLcd)
             HQdFlexgrid& g = *dlg.GetGrid();
             EXPECT_TRUE(TypeInto(g, kRow + 1, 1, "12ab5fg9"));
             strCode = dlg.GetData().GetText(1, R::TEXT_CODE);
-            // The editor's own paste meets the same rules: lower case raised, the rest dropped.
-            EXPECT_TRUE(EditorPaste(g, kRow + 2, 1, QStringLiteral("9-c x12")));
+            // The editor's own paste meets the same rules: lower case raised, a text with a
+            // character the code cannot hold refused whole.
+            EXPECT_TRUE(EditorPaste(g, kRow + 2, 1, QStringLiteral("c9e")));
+            EditorPaste(g, kRow + 2, 1, QStringLiteral("9-c x12"));
             strPasted = dlg.GetData().GetText(2, R::TEXT_CODE);
             EXPECT_TRUE(EditorPaste(g, kRow + 4, 1, QStringLiteral("123456789ABC")));
             strLong = dlg.GetData().GetText(4, R::TEXT_CODE);
             bTagOpened = TypeInto(g, kRow + 1, 2, "ab c[1]~");
             strTag = dlg.GetData().GetText(1, R::TEXT_TAG);
             if (bTagOpened) {
-                EXPECT_TRUE(EditorPaste(g, kRow + 3, 2, QStringLiteral("\u00e9t\u0131#a-b")));
+                EXPECT_TRUE(EditorPaste(g, kRow + 3, 2, QStringLiteral("ta-b")));
+                EditorPaste(g, kRow + 3, 2, QStringLiteral("\u00e9t\u0131#"));
                 strTagPasted = dlg.GetData().GetText(3, R::TEXT_TAG);
             }
         });
         EXPECT_EQ(strCode, "12AB59") << nDisplay;
-        EXPECT_EQ(strPasted, "9C12") << nDisplay;
+        EXPECT_EQ(strPasted, "C9E") << nDisplay;
         EXPECT_EQ(strLong, "12345678") << nDisplay;
         EXPECT_EQ(bTagOpened, nDisplay == 1);
         EXPECT_EQ(strTag, nDisplay == 1 ? "AB C[1]" : "ENC-02");

@@ -287,3 +287,20 @@ TEST(H5ToneSystemDialog, OpensNoSmallerThanItsOpeningSizeAndPrintsItsRows)
               " - - - - - - - - - - - ");
     EXPECT_EQ(report.GetReportLineRow(1), "");
 }
+
+TEST(H5ToneListDialogs, EnterInTheListTakesTheHighlightedEntry)
+{
+    Scope scope;
+    HToneNoListDialog picker;
+    picker.SetValue(3);
+    int nResult = -1;
+    nResult = RunModal(picker, [&] {
+        picker.GetList()->setFocus();
+        picker.GetList()->setCurrentRow(8);
+        QTest::keyClick(picker.GetList(), Qt::Key_Return);
+        if (picker.isVisible())
+            picker.GetButton(IDCANCEL)->click();
+    });
+    EXPECT_EQ(nResult, IDOK);
+    EXPECT_EQ(picker.GetValue(), 8);
+}

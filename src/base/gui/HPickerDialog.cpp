@@ -1,6 +1,7 @@
 #include "HPickerDialog.h"
 
 #include <QAbstractButton>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <iterator>
 
@@ -72,8 +73,22 @@ BOOL HPickerDialog::OnInitDialog()
         pList->setResizeMode(QListView::Adjust);
         pList->setSelectionMode(QAbstractItemView::SingleSelection);
         connect(pList, &QListWidget::itemDoubleClicked, this, [this] { OnOK(); });
+        pList->installEventFilter(this);
     }
     return HDialog::OnInitDialog();
+}
+
+bool HPickerDialog::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    // Enter in the list takes the highlighted entry, as OK and a double-click do.
+    if (pWatched == GetList() && pEvent->type() == QEvent::KeyPress) {
+        const int nKey = static_cast<QKeyEvent*>(pEvent)->key();
+        if (nKey == Qt::Key_Return || nKey == Qt::Key_Enter) {
+            OnOK();
+            return true;
+        }
+    }
+    return HDialog::eventFilter(pWatched, pEvent);
 }
 
 void HPickerDialog::SetColumnWidth(int nPixels)

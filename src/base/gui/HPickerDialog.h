@@ -41,6 +41,7 @@ protected:
     void SaveDataOther() override;
     // The focus goes to OK first: the base ends the dialog from there.
     void OnOK() override;
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
     int m_nListId;
