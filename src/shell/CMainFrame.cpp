@@ -76,6 +76,7 @@ bool IsSignallingCommand(UINT nId) { return nId >= ID_SIGNALLING_TYPE && nId <= 
 bool IsRecentCommand(UINT nId) { return nId >= ID_FILE_MRU_FILE1 && nId <= ID_FILE_MRU_FILE4; }
 bool IsItemCommand(UINT nId) { return nId >= ID_ITEM_GROUP_FIRST && nId <= ID_ITEM_GROUP_LAST; }
 bool IsRadioCommand(UINT nId) { return nId >= ID_RADIO_UPLOAD && nId <= ID_RADIO_MAINTENANCE; }
+bool IsReportCommand(UINT nId) { return nId == ID_FILE_PRINT || nId == ID_FILE_PRINT_PREVIEW || nId == ID_EXPORT_CSV; }
 
 bool IsMobile(int nProductType)
 {
@@ -332,6 +333,8 @@ void CMainFrame::OnCommand(UINT nId)
             OnMenuSignalling(nId);
         else if (IsRadioCommand(nId))
             OnMenuRadio(nId);
+        else if (IsReportCommand(nId))
+            OnReportCommand(nId);
         break;
     }
     UpdateCommandUI();
@@ -375,8 +378,9 @@ BOOL CMainFrame::IsCommandEnabled(UINT nId)
         return IsSignallingEnabled(nId);
     if (IsRadioCommand(nId))
         return IsRadioEnabled(nId);
-    // Print, export, copy and paste and the alignment commands come with the parts
-    // that carry them.
+    if (IsReportCommand(nId))
+        return m_pView != nullptr && m_pDoc != nullptr;
+    // Copy and paste and the alignment commands come with the parts that carry them.
     return FALSE;
 }
 
@@ -532,6 +536,19 @@ void CMainFrame::OnItemVisible()
 }
 
 // The dialog changes the port settings in memory; they reach the settings file at exit.
+// Print, Print Preview and Export to CSV are the view's; printing uses the printer chosen in
+// Print Setup.
+void CMainFrame::OnReportCommand(UINT nId)
+{
+    QPrinter* pPrinter = m_pApp ? m_pApp->GetPrinter() : nullptr;
+    switch (nId) {
+    case ID_FILE_PRINT: m_pView->OnFilePrint(pPrinter); break;
+    case ID_FILE_PRINT_PREVIEW: m_pView->OnFilePrintPreview(pPrinter); break;
+    case ID_EXPORT_CSV: m_pView->OnExportCsv(); break;
+    default: break;
+    }
+}
+
 void CMainFrame::OnConfigure()
 {
     SendView(WM_SAVEDATA);

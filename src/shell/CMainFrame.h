@@ -68,6 +68,7 @@ public:
     void OnConfigure();
     // View > Item > Visible: every column group at once.
     void OnItemVisible();
+    void OnReportCommand(UINT nId);
     // Help requests: 11 the contents, 1 a context (data = context id).
     void WinHelp(DWORD dwData, UINT nCmd);
 

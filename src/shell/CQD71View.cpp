@@ -2,6 +2,11 @@
 
 #include <QShowEvent>
 
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
@@ -13,6 +18,7 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 #include "CMainFrame.h"
@@ -24,18 +30,9 @@
 #include "HQdFlexgrid.h"
 #include "HViewMessages.h"
 
-// The reports come with their own headers; until they declare the interface the view calls,
-// Export and Print stay unavailable.
-#if __has_include("HSettingsReport.h") && __has_include("HReportPrinter.h")
+#include "HPrintJob.h"
 #include "HReportPrinter.h"
 #include "HSettingsReport.h"
-#endif
-#if defined(QD71_REPORTS_FOR_VIEW)
-#include <QPainter>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
-#endif
 
 namespace {
 
@@ -756,19 +753,13 @@ void CQD71View::LayoutControls(int cx, int cy)
 // ---------------------------------------------------------------------------------------
 // Reports
 
-#if defined(QD71_REPORTS_FOR_VIEW)
-
-BOOL CQD71View::CanExportCsv() { return TRUE; }
-BOOL CQD71View::CanPrint() { return TRUE; }
-
 void CQD71View::OnExportCsv()
 {
     if (m_pMainMemory == nullptr)
         return;
-    auto* pReport = new HSettingsReport;
+    auto pReport = std::make_unique<HSettingsReport>();
     m_channels.Save(m_pMainMemory);
     pReport->ExportCsv(m_pMainMemory);
-    delete pReport;
 }
 
 void CQD71View::OnPreparePrinting()
@@ -781,6 +772,7 @@ void CQD71View::OnBeginPrinting(QPainter* pDC, HPrintInfo* pInfo)
 {
     m_pGrid->SetHighLight(HQdFlexgrid::HIGHLIGHT_NEVER);
     g_bPrintActive = TRUE;
+    delete m_pReportPrinter;
     m_pReportPrinter = new HReportPrinter;
     m_pReportPrinter->BeginPrinting(pDC, pInfo, m_pMainMemory);
     g_bPrinting = TRUE;
@@ -788,13 +780,11 @@ void CQD71View::OnBeginPrinting(QPainter* pDC, HPrintInfo* pInfo)
 
 void CQD71View::OnPrint(QPainter* pDC, HPrintInfo* pInfo)
 {
-    if (m_pReportPrinter == nullptr || m_pReportPrinter->GetPageCounter() > pInfo->GetMaxPage()) {
+    if (m_pReportPrinter == nullptr || pInfo->m_nCurPage > pInfo->GetMaxPage()) {
         pInfo->m_bContinuePrinting = false;
         return;
     }
     m_pReportPrinter->PrintReport(pDC, pInfo);
-    if (m_pReportPrinter->GetPageCounter() > pInfo->GetMaxPage())
-        pInfo->m_bContinuePrinting = false;
 }
 
 void CQD71View::OnEndPrinting()
@@ -806,50 +796,53 @@ void CQD71View::OnEndPrinting()
     g_bPrintActive = FALSE;
 }
 
-void CQD71View::PrintJob(QPrinter* pPrinter)
+BOOL CQD71View::PrintDocument(QPrinter* pPrinter, BOOL bPreview)
 {
-    QPainter painter(pPrinter);
+    if (m_pMainMemory == nullptr || pPrinter == nullptr)
+        return FALSE;
     HPrintInfo info;
-    OnBeginPrinting(&painter, &info);
-    for (info.m_nCurPage = 1; info.m_bContinuePrinting; ++info.m_nCurPage) {
-        if (info.m_nCurPage > 1)
-            pPrinter->newPage();
-        OnPrint(&painter, &info);
+    info.m_bPreview = bPreview ? true : false;
+    if (!bPreview)
+        HPrintJob::TakeRange(*pPrinter, info);
+    const HPrintSteps steps = {[this](QPainter* pDC, HPrintInfo* pInfo) { OnBeginPrinting(pDC, pInfo); },
+                               [this](QPainter* pDC, HPrintInfo* pInfo) { OnPrint(pDC, pInfo); },
+                               [this] { OnEndPrinting(); }};
+    return HPrintJob::Run(pPrinter, info, steps);
+}
+
+void CQD71View::OnFilePrint(QPrinter* pPrinter)
+{
+    if (m_pMainMemory == nullptr)
+        return;
+    OnPreparePrinting();
+    std::unique_ptr<QPrinter> pOwn;
+    if (pPrinter == nullptr) {
+        pOwn = std::make_unique<QPrinter>();
+        pPrinter = pOwn.get();
     }
-    OnEndPrinting();
-}
-
-void CQD71View::OnFilePrint()
-{
-    OnPreparePrinting();
-    QPrinter printer;
-    QPrintDialog dialog(&printer, this);
+    QPrintDialog dialog(pPrinter, this);
+    dialog.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintToFile |
+                      QAbstractPrintDialog::PrintCollateCopies | QAbstractPrintDialog::PrintShowPageSize);
+    dialog.setMinMax(1, HReportPrinter::CountPages(m_pMainMemory));
     if (dialog.exec() == QDialog::Accepted)
-        PrintJob(&printer);
+        PrintDocument(pPrinter, FALSE);
 }
 
-void CQD71View::OnFilePrintPreview()
+void CQD71View::OnFilePrintPreview(QPrinter* pPrinter)
 {
+    if (m_pMainMemory == nullptr)
+        return;
     OnPreparePrinting();
-    QPrintPreviewDialog preview(this);
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* pPrinter) { PrintJob(pPrinter); });
+    std::unique_ptr<QPrinter> pOwn;
+    if (pPrinter == nullptr) {
+        pOwn = std::make_unique<QPrinter>();
+        pPrinter = pOwn.get();
+    }
+    QPrintPreviewDialog preview(pPrinter, this);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter* pPreviewPrinter) { PrintDocument(pPreviewPrinter, TRUE); });
     preview.exec();
     OnEndPrintPreview();
 }
-
-#else
-
-BOOL CQD71View::CanExportCsv() { return FALSE; }
-BOOL CQD71View::CanPrint() { return FALSE; }
-void CQD71View::OnExportCsv() {}
-void CQD71View::OnFilePrint() {}
-void CQD71View::OnFilePrintPreview() {}
-void CQD71View::OnPreparePrinting() {}
-void CQD71View::OnBeginPrinting(QPainter*, HPrintInfo*) {}
-void CQD71View::OnPrint(QPainter*, HPrintInfo*) {}
-void CQD71View::OnEndPrinting() {}
-void CQD71View::PrintJob(QPrinter*) {}
-
-#endif
 
 void CQD71View::OnEndPrintPreview() { LayoutControls(width(), height()); }

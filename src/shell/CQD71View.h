@@ -121,12 +121,15 @@ public:
     HColumnModel GetColumnModel() const;
 
     // ---- Reports ----
-    // Export and print are offered once the reports are built in.
-    static BOOL CanExportCsv();
-    static BOOL CanPrint();
+    // File > Export to CSV: the grid's channels committed, then the export of the image.
     void OnExportCsv();
-    void OnFilePrint();
-    void OnFilePrintPreview();
+    // File > Print and Print Preview on the printer chosen in Print Setup (a printer of
+    // their own when there is none).
+    void OnFilePrint(QPrinter* pPrinter = nullptr);
+    void OnFilePrintPreview(QPrinter* pPrinter = nullptr);
+    // Prints the report on the printer: the pages the printer was given, or all of them for
+    // a preview. FALSE when the printer could not be painted on.
+    BOOL PrintDocument(QPrinter* pPrinter, BOOL bPreview);
 
     void OnSelChangeGroup();
     void LayoutControls(int cx, int cy);
@@ -168,13 +171,12 @@ private:
     void OnBeforeEditGrid(int nRow, int nCol, bool* pCancel);
     void SetStaticText(int nId, const QString& strText);
     void SendIdlePrompt();
-    // Print steps, once the reports are built in.
+    // Print steps.
     void OnPreparePrinting();
     void OnBeginPrinting(QPainter* pDC, HPrintInfo* pInfo);
     void OnPrint(QPainter* pDC, HPrintInfo* pInfo);
     void OnEndPrinting();
     void OnEndPrintPreview();
-    void PrintJob(QPrinter* pPrinter);
 
     HQdFlexgrid* m_pGrid = nullptr;     // owned by the view's widget tree
     HChannels m_channels;

@@ -3,11 +3,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <array>
-#include <csignal>
 #include <functional>
 #include <grp.h>
 #include <string>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +15,7 @@
 
 #include "HCommonFunc.h"
 #include "HDataFile.h"
+#include "HFileSizeLimit.h"
 #include "HGlobals.h"
 #include "HStringTable.h"
 #include "HTempDir.h"
@@ -179,16 +178,13 @@ TEST_F(DataFileTest, FailedWriteLeavesTheOldFileWhole)
     const QByteArray image = Pattern(MEMORY_IMAGE_SIZE, 6);
     g_bModified = TRUE;
 
-    rlimit saved {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit limited = saved;
-    limited.rlim_cur = 4096;
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
     HTestMessages messages;
-    const BOOL bWritten = WriteDataFile(strPath, reinterpret_cast<const BYTE*>(image.constData()));
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
+    BOOL bWritten = TRUE;
+    {
+        const HFileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.IsSet());
+        bWritten = WriteDataFile(strPath, reinterpret_cast<const BYTE*>(image.constData()));
+    }
 
     EXPECT_FALSE(bWritten);
     EXPECT_EQ(messages.Texts(), QStringList{LoadStringById(33)});

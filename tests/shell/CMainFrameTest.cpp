@@ -431,8 +431,8 @@ TEST_F(CMainFrameTest, RecentFilesAppearNewestFirstInTheFileMenuAndOpenFromThere
 TEST_F(CMainFrameTest, CommandsNotBuiltYetAreGreyAndTheirKeysDoNothing)
 {
     Start();
-    const UINT aIds[] = {ID_FILE_PRINT, ID_EXPORT_CSV, ID_FILE_PRINT_PREVIEW, ID_EDIT_COPY, ID_EDIT_PASTE,
-                         ID_RADIO_BASIC_ALIGNMENT, ID_RADIO_CH_FINE_ALIGNMENT, ID_RADIO_ADJUSTMENT_RECOVER};
+    const UINT aIds[] = {ID_EDIT_COPY, ID_EDIT_PASTE, ID_RADIO_BASIC_ALIGNMENT, ID_RADIO_CH_FINE_ALIGNMENT,
+                         ID_RADIO_ADJUSTMENT_RECOVER};
     Frame()->UpdateCommandUI();
     for (UINT nId : aIds) {
         EXPECT_FALSE(Frame()->IsCommandEnabled(nId)) << nId;
@@ -444,7 +444,6 @@ TEST_F(CMainFrameTest, CommandsNotBuiltYetAreGreyAndTheirKeysDoNothing)
     SendViewMessage(Frame()->GetView(), WM_SAVEDATA);
     const HImage before = DocumentImage(Doc());
     QTest::keyClick(Frame(), Qt::Key_F8);
-    QTest::keyClick(Frame(), Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(FirstDifference(DocumentImage(Doc()), before), -1);
     EXPECT_EQ(m_messages.Count(), 0);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);

@@ -37,38 +37,13 @@
 #include "HProfile.h"
 #include "HStringTable.h"
 #include "HTempDir.h"
+#include "HTestFileDialogs.h"
 #include "HTestMessages.h"
 
 using HImage = std::vector<BYTE>;
 
 // Texts in failure messages as text.
 inline void PrintTo(const QString& s, std::ostream* pOut) { *pOut << '"' << s.toStdString() << '"'; }
-
-// Answers the open and save dialogs in order with the paths given (an empty path cancels);
-// when the answers run out, the dialog is cancelled.
-class HTestFileDialogs {
-public:
-    HTestFileDialogs()
-    {
-        HPlatform::SetFileDialogHook([this](const HPlatform::HFileDialogRequest& request) {
-            m_requests.push_back(request);
-            if (m_answers.empty())
-                return QString();
-            const QString strPath = m_answers.front();
-            m_answers.pop_front();
-            return strPath;
-        });
-    }
-    ~HTestFileDialogs() { HPlatform::SetFileDialogHook({}); }
-
-    void Answer(const QString& strPath) { m_answers.push_back(strPath); }
-    int Count() const { return static_cast<int>(m_requests.size()); }
-    const std::vector<HPlatform::HFileDialogRequest>& Requests() const { return m_requests; }
-
-private:
-    std::deque<QString> m_answers;
-    std::vector<HPlatform::HFileDialogRequest> m_requests;
-};
 
 // The system's ports, as a test describes them.
 class HTestPortSource : public HPortInfoSource {
