@@ -7,6 +7,7 @@
 
 #include "CMainFrame.h"
 #include "CQD71App.h"
+#include "HAppStyle.h"
 #include "HMappedLibraries.h"
 #include "HNumericLocale.h"
 #include "HWindowServices.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv)
     // The application adopted the user's locale; numbers stay in the C format.
     HPlatform::KeepCNumericLocale();
     HPlatform::InstallWindowServices();
+    QApplication::setStyle(new HAppStyle);
     QCoreApplication::setApplicationName(QStringLiteral("QD71"));
     // The main window's closing ends the run, not the last box that happens to close.
     QApplication::setQuitOnLastWindowClosed(false);
