@@ -322,6 +322,8 @@ void CMainFrame::OnCommand(UINT nId)
     case ID_UPLOAD: OnUpload(); break;
     case ID_DOWNLOAD: OnDownload(); break;
     case ID_CHANNEL_GROUP: OnMenuChannel(); break;
+    case ID_EDIT_COPY: m_pView->OnEditCopy(); break;
+    case ID_EDIT_PASTE: m_pView->OnEditPaste(); break;
     default:
         if (IsItemCommand(nId))
             m_pView->OnItem(nId);
@@ -365,6 +367,9 @@ BOOL CMainFrame::IsCommandEnabled(UINT nId)
     case ID_UPLOAD: return IsRadioEnabled(ID_RADIO_UPLOAD);
     case ID_DOWNLOAD: return IsRadioEnabled(ID_RADIO_DOWNLOAD);
     case ID_CHANNEL_GROUP: return m_pDoc != nullptr;
+    case ID_EDIT_COPY:
+    case ID_EDIT_PASTE:
+        return m_pView != nullptr ? TRUE : FALSE;
     default:
         break;
     }
@@ -380,7 +385,7 @@ BOOL CMainFrame::IsCommandEnabled(UINT nId)
         return IsRadioEnabled(nId);
     if (IsReportCommand(nId))
         return m_pView != nullptr && m_pDoc != nullptr;
-    // Copy and paste and the alignment commands come with the parts that carry them.
+    // The alignment commands come with the parts that carry them.
     return FALSE;
 }
 

@@ -197,9 +197,9 @@ void CQD71View::CreateControls()
 
     connect(m_pGrid, &HQdFlexgrid::AfterUserResize, this, [this] { OnAfterUserResizeGrid(); });
     connect(m_pGrid, &HQdFlexgrid::RowColChange, this, [this] { OnRowColChangeGrid(); });
-    connect(m_pGrid, &HQdFlexgrid::BeforeEdit, this, &CQD71View::OnBeforeEditGrid);
     if (m_pGroupCombo)
         connect(m_pGroupCombo, &QComboBox::activated, this, [this] { OnSelChangeGroup(); });
+    ConnectEditEvents();
 }
 
 QLabel* CQD71View::GetHeaderValue(int i) const { return (i >= 0 && i < HEADER_COUNT) ? m_stValue[i] : nullptr; }
@@ -611,12 +611,6 @@ void CQD71View::OnRowColChangeGrid()
         m_nCurrentChannel = nNumber - 1;
 }
 
-void CQD71View::OnBeforeEditGrid(int, int, bool* pCancel)
-{
-    // Typing into cells comes with the grid's editing rules; until then no cell is edited.
-    *pCancel = true;
-}
-
 void CQD71View::OnAfterUserResizeGrid() { SaveGridWidth(*m_pGrid, kGridSection); }
 
 void CQD71View::LoadGridWidth()
@@ -691,11 +685,9 @@ BOOL CQD71View::IsDcsChannel(int nChannel) const
     }
     if (bAusCbGroup)
         return m_channels.GetChannelData(nChannel, CH_TABLE_KIND) == kDcs ? TRUE : FALSE;
-    HMiscData misc;
-    misc.Load(m_pMainMemory);
     const bool bDec = m_channels.GetChannelData(nChannel, CH_DEC_KIND) == kDcs;
     const bool bEnc = m_channels.GetChannelData(nChannel, CH_ENC_KIND) == kDcs;
-    switch (misc.GetData(HMiscData::ARTS_MODE)) {
+    switch (GetArtsMode()) {
     case 0: return (bDec && bEnc) ? TRUE : FALSE;
     case 1: return bDec ? TRUE : FALSE;
     case 2: return bEnc ? TRUE : FALSE;

@@ -145,8 +145,42 @@ public:
     // The access word of the customising path: the settings file's, else the program's own.
     static QString GetCustomizeWord();
 
+    // ---- Editing the channels in the grid ----
+    // How an edit was asked for.
+    static constexpr int EDIT_DOUBLE_CLICK = 0;
+    static constexpr int EDIT_ENTER = 1;
+    static constexpr int EDIT_SPACE = 2;
+    static constexpr int TAG_LENGTH = 8;
+    // Edits the current channel's value in column nCol; TRUE when the key or click is used up,
+    // FALSE when the grid goes on with its own edit of the cell.
+    BOOL EditCell(int nRow, int nCol, int nHow);
+    // EditCell on every selected row in column nCol (only the first row for the columns with a
+    // picker or a rule over the group).
+    BOOL EditSelectedCells(int nRow, int nCol, int nHow);
+    // After ARTS was switched on: gives the channel a DCS code on the side the miscellaneous
+    // ARTS mode names, and lets the user pick it.
+    void SelectArtsDcsCode(int nRow, int nCol, int nChannel);
+    // Absolute channel of a data row (its number in column 0, less 1); -1 for any other row.
+    int RowChannel(int nRow) const;
+
+    // ---- Copy and paste ----
+    // Copy and Paste of the Edit menu: the text of the selected cells to the clipboard, and one
+    // clipboard text into the selection's first column of every selected row. Both act only
+    // while the grid itself has the keyboard focus.
+    void OnEditCopy();
+    void OnEditPaste();
+    // The grid's context menu: the Edit menu's Copy and Paste at the point (global).
+    void OnContextMenu(QWidget* pWindow, const QPoint& point);
+    static void SetClipboardText(const QString& strText);
+    // Empty when the clipboard holds no text.
+    static QString GetClipboardText();
+    void PasteText(const QString& strText);
+    // TRUE when the cell took the text; a refused text changes nothing.
+    BOOL PasteCell(int nRow, int nCol, const QString& strText);
+
 protected:
     bool event(QEvent* pEvent) override;
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
     void resizeEvent(QResizeEvent* pEvent) override;
     void showEvent(QShowEvent* pEvent) override;
 
@@ -168,7 +202,32 @@ private:
     int DataRowCount() const;
     void OnAfterUserResizeGrid();
     void OnRowColChangeGrid();
+    // The grid's edit cycle, its keys and mouse, and the view's hot keys.
+    void ConnectEditEvents();
     void OnBeforeEditGrid(int nRow, int nCol, bool* pCancel);
+    void OnKeyPressEditGrid(int nRow, int nCol, int* pKey);
+    int FilterToneKey(int nCol, int nKey) const;
+    void OnValidateEditGrid(int nRow, int nCol, bool* pCancel);
+    void OnAfterEditGrid(int nRow, int nCol);
+    bool PreTranslateMessage(QObject* pTarget, QEvent* pEvent);
+    bool OnGridKey(QEvent* pEvent);
+    bool OnHotKey(QEvent* pEvent);
+    void OnFileData();
+    BOOL IsLocked(int nChannel, int nItem) const;
+    int GetArtsMode() const;
+    // The option unit fixes the option board's number (common value 8 is 6 or more).
+    BOOL IsOptionBoardFixed() const;
+    void ClearArtsWithoutDcs(int nChannel);
+    // The pickers; TRUE when the user chose a value with OK.
+    bool PickTone(int nMode, const QString& strTitle, int nValue, int& nChosen);
+    void EditPriority(int nRow, int nChannel, BOOL& bConsumed);
+    void EditToneByPicker(int nRow, int nCol, int nChannel);
+    void EditSquelch(int nRow, int nChannel);
+    void EditSignallingNumber(int nRow, int nChannel);
+    // Column by column rules of a paste.
+    BOOL PasteChannel(int nChannel, const QString& strText);
+    BOOL PastePriority(int nChannel, const QString& strText);
+    BOOL PasteSignallingNumber(int nChannel, const QString& strText);
     void SetStaticText(int nId, const QString& strText);
     void SendIdlePrompt();
     // Print steps.

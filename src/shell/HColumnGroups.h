@@ -37,18 +37,32 @@ constexpr int GROUP_PAGE_SIGNAL = 13;
 constexpr int GROUP_EXT_MIC = 17;
 constexpr int GROUP_ANI_MONITOR = 18;
 
-// Columns the rules touch.
+// The columns.
+constexpr int COL_CHN = 0;
+constexpr int COL_PRI = 1;
+constexpr int COL_WN = 2;
 constexpr int COL_TAG = 3;
+constexpr int COL_RECEIVE = 4;
+constexpr int COL_TRANSMIT = 5;
 constexpr int COL_DEC = 6;
 constexpr int COL_ENC = 7;
 constexpr int COL_TABLE = 8;
 constexpr int COL_POWER_H = 9;
 constexpr int COL_POWER_L = 10;
+constexpr int COL_SCAN = 11;
 constexpr int COL_VOTE = 12;
+constexpr int COL_TOT = 13;
+constexpr int COL_SQL = 14;
+constexpr int COL_ANI = 15;
 constexpr int COL_ENCR = 16;
+constexpr int COL_LOCK_OUT = 17;
 constexpr int COL_SIG_TYPE = 18;
 constexpr int COL_SIG_NO = 19;
+constexpr int COL_SHIFT_TX = 20;
+constexpr int COL_SHIFT_RX = 21;
+constexpr int COL_SHIFT_OPT = 22;
 constexpr int COL_ARTS = 23;
+constexpr int COL_FLAT_AF = 24;
 constexpr int COL_EXT_MIC = 25;
 constexpr int COL_ANI_MONITOR = 26;
 

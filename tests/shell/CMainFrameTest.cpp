@@ -431,8 +431,7 @@ TEST_F(CMainFrameTest, RecentFilesAppearNewestFirstInTheFileMenuAndOpenFromThere
 TEST_F(CMainFrameTest, CommandsNotBuiltYetAreGreyAndTheirKeysDoNothing)
 {
     Start();
-    const UINT aIds[] = {ID_EDIT_COPY, ID_EDIT_PASTE, ID_RADIO_BASIC_ALIGNMENT, ID_RADIO_CH_FINE_ALIGNMENT,
-                         ID_RADIO_ADJUSTMENT_RECOVER};
+    const UINT aIds[] = {ID_RADIO_BASIC_ALIGNMENT, ID_RADIO_CH_FINE_ALIGNMENT, ID_RADIO_ADJUSTMENT_RECOVER};
     Frame()->UpdateCommandUI();
     for (UINT nId : aIds) {
         EXPECT_FALSE(Frame()->IsCommandEnabled(nId)) << nId;

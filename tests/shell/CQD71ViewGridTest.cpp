@@ -20,25 +20,11 @@
 #include "HTempDir.h"
 #include "HViewMessages.h"
 
+using HGridTestImage::HFakeFrame;
 using HGridTestImage::HRadio;
 using HGridTestImage::Image;
 
 namespace {
-
-// The main window as the view sees it: it hands out the image.
-class HFakeFrame : public HMainWindowLinks {
-public:
-    BYTE* GetMainMemory() override { return m_pImage; }
-    QWidget* GetMainView() override { return nullptr; }
-    BOOL IsAusCbModel() override { return FALSE; }
-    int GetSignallingType() override { return 0; }
-    void UpdateSignallingType() override { ++m_nSignallingUpdates; }
-    void SetTagColumnRequest(int) override {}
-    BOOL NewImage(int, int) override { return FALSE; }
-
-    BYTE* m_pImage = nullptr;
-    int m_nSignallingUpdates = 0;
-};
 
 class CQD71ViewGridTest : public ::testing::Test {
 protected:

@@ -117,7 +117,7 @@ TEST(HFileDataDialogTest, HexEditsOnlyWhileCustomising)
     QTest::keyClick(pEdit, Qt::Key_7);  // beyond two digits
     EXPECT_EQ(pGrid->GetEditText(), QStringLiteral("A5"));
     QTest::keyClick(pEdit, Qt::Key_Return);
-    QTRY_VERIFY(!pGrid->IsEditing());
+    ASSERT_TRUE(QTest::qWaitFor([pGrid] { return !pGrid->IsEditing(); }));
     EXPECT_EQ(image[512 + 2], 0xA5);
     EXPECT_EQ(pGrid->GetTextMatrix(33, 3), QStringLiteral("A5"));
 }

@@ -10,9 +10,25 @@
 #include "../model/HChannelTestImage.h"
 #include "HChannels.h"
 #include "HGlobals.h"
+#include "HMainWindowLinks.h"
 #include "HOptionData.h"
 
 namespace HGridTestImage {
+
+// The main window as the view sees it: it hands out the image.
+class HFakeFrame : public HMainWindowLinks {
+public:
+    BYTE* GetMainMemory() override { return m_pImage; }
+    QWidget* GetMainView() override { return nullptr; }
+    BOOL IsAusCbModel() override { return FALSE; }
+    int GetSignallingType() override { return 0; }
+    void UpdateSignallingType() override { ++m_nSignallingUpdates; }
+    void SetTagColumnRequest(int) override {}
+    BOOL NewImage(int, int) override { return FALSE; }
+
+    BYTE* m_pImage = nullptr;
+    int m_nSignallingUpdates = 0;
+};
 
 // The values the channel table sets, and those the view sets besides; the column groups all
 // shown and the hidden mode off while a test runs.
@@ -81,6 +97,9 @@ inline Image MakeImage(const HRadio& r)
     image[148] = 0xFF;
     image[156] = 0xFF;
     image[746] = static_cast<BYTE>(~r.nVoteGroups);
+    // The VHF range the typed frequencies are held to (PC-only tail).
+    HRecordTestImage::Put32(image, 12672, 134000000u);
+    HRecordTestImage::Put32(image, 12676, 174000000u);
     // Serial number "12345678".
     image[506] = 0x12;
     image[507] = 0x34;

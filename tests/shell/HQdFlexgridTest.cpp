@@ -1,8 +1,12 @@
 // The grid wrapper: rows and columns counted with their header rows, widths in twips kept in the
 // settings file, check cells, and an edit cycle that only starts through BeforeEdit.
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -156,6 +160,11 @@ TEST(HQdFlexgridTest, CheckCellsShowPictureByUseAndState)
             EXPECT_EQ(shown.toImage(), expected.toImage()) << c.picture;
         }
     }
+    // Painting a check cell makes it the current cell.
+    EXPECT_EQ(grid.GetRow(), 2);
+    EXPECT_EQ(grid.GetCol(), 1);
+    grid.SetCellCheck(2, 2, TRUE, FALSE);
+    EXPECT_EQ(grid.GetCol(), 2);
     // The two set pictures differ: a channel not in use is drawn in grey.
     EXPECT_NE(grid.GetCheckPicture(1).toImage(), grid.GetCheckPicture(3).toImage());
     EXPECT_TRUE(grid.GetCheckPicture(0).isNull());
@@ -365,7 +374,7 @@ TEST_F(HQdFlexgridEditTest, TypedKeysAreFilteredAndReplaced)
     Type(pEdit, "x1ab");  // "x" dropped, "b" beyond the limit of 4
     EXPECT_EQ(m_grid.GetEditText(), QStringLiteral("C-1A"));
     QTest::keyClick(pEdit, Qt::Key_Return);
-    QTRY_VERIFY(!m_grid.IsEditing());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !m_grid.IsEditing(); }));
     EXPECT_EQ(m_grid.GetTextMatrix(3, 1), QStringLiteral("C-1A"));
     EXPECT_EQ(m_log, (std::vector<std::string>{"before 3,1", "validate 3,1 C-1A", "after 3,1"}));
 }
@@ -377,7 +386,7 @@ TEST_F(HQdFlexgridEditTest, EscapeAndRefusedTextKeepTheCell)
     EXPECT_EQ(m_grid.GetEditText(), QStringLiteral("3/1"));
     QTest::keyClick(Editor(m_grid), Qt::Key_Z);
     QTest::keyClick(Editor(m_grid), Qt::Key_Escape);
-    QTRY_VERIFY(!m_grid.IsEditing());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !m_grid.IsEditing(); }));
     EXPECT_EQ(m_grid.GetTextMatrix(3, 1), QStringLiteral("3/1"));
 
     m_bRefuseText = true;
@@ -392,7 +401,7 @@ TEST_F(HQdFlexgridEditTest, TabLeavesTheEditWithoutStartingAnother)
 {
     ASSERT_TRUE(m_grid.StartEdit(3, 1, 'k'));
     QTest::keyClick(Editor(m_grid), Qt::Key_Tab);
-    QTRY_VERIFY(!m_grid.IsEditing());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !m_grid.IsEditing(); }));
     QTest::qWait(20);
     EXPECT_FALSE(m_grid.IsEditing());
     EXPECT_EQ(m_grid.GetTextMatrix(3, 1), QStringLiteral("k"));
@@ -411,8 +420,57 @@ TEST_F(HQdFlexgridEditTest, DropDownGivesTheChosenEntrysData)
     pCombo->hidePopup();
     pCombo->setCurrentIndex(2);
     emit pCombo->activated(2);
-    QTRY_VERIFY(!m_grid.IsEditing());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !m_grid.IsEditing(); }));
     EXPECT_EQ(m_grid.GetComboData(), QStringLiteral("2"));
     EXPECT_EQ(m_grid.GetTextMatrix(3, 2), QStringLiteral("W4"));
     EXPECT_EQ(m_log.back(), "after 3,2");
+}
+
+TEST_F(HQdFlexgridEditTest, WhatIsPastedIntoTheEditorIsTyped)
+{
+    m_nMaxLength = 5;
+    m_keyFilter = [](int* pKey) {
+        if (*pKey == 'x')
+            *pKey = 0;
+        else if (*pKey >= 'a' && *pKey <= 'z')
+            *pKey -= 32;
+    };
+    QGuiApplication::clipboard()->setText(QStringLiteral("axb\tc\nde"));
+    // A grid that leaves pastes to the editor: the text goes in as it is.
+    ASSERT_TRUE(m_grid.StartEdit(3, 1));
+    auto* pEdit = qobject_cast<QLineEdit*>(m_grid.GetEditor());
+    ASSERT_NE(pEdit, nullptr);
+    pEdit->clear();
+    QTest::keySequence(pEdit, QKeySequence(Qt::CTRL | Qt::Key_V));
+    EXPECT_EQ(pEdit->text(), QStringLiteral("axb\tc"));
+    m_grid.EndEdit(FALSE);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !m_grid.IsEditing(); }));
+
+    m_grid.SetTypedPaste(TRUE);
+    ASSERT_TRUE(m_grid.StartEdit(3, 1));
+    pEdit = qobject_cast<QLineEdit*>(m_grid.GetEditor());
+    ASSERT_NE(pEdit, nullptr);
+    // The paste keys: "x" dropped, the tab and the line break left out, the limit kept.
+    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)}) {
+        pEdit->clear();
+        QTest::keySequence(pEdit, keys);
+        EXPECT_EQ(pEdit->text(), QStringLiteral("ABCDE")) << keys.toString().toStdString();
+    }
+    // The editor's own context menu.
+    pEdit->clear();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), pEdit->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(pEdit, &event);
+    auto* pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(pMenu, nullptr);
+    QAction* pPaste = nullptr;
+    for (QAction* pAction : pMenu->actions())
+        if (pAction->text().startsWith(QLatin1String("&Paste")))
+            pPaste = pAction;
+    ASSERT_NE(pPaste, nullptr);
+    pPaste->trigger();
+    pMenu->close();
+    EXPECT_EQ(pEdit->text(), QStringLiteral("ABCDE"));
+    EXPECT_TRUE(m_grid.IsEditing());
+    // Nothing is dropped into it.
+    EXPECT_FALSE(pEdit->acceptDrops());
 }

@@ -1,9 +1,13 @@
 #include "HQdFlexgrid.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
@@ -172,6 +176,68 @@ protected:
                     return true;
         }
         return QStyledItemDelegate::eventFilter(pObject, pEvent);
+    }
+
+private:
+    HQdFlexgrid* m_pGrid;
+};
+
+// ---------------------------------------------------------------------------------------
+// The text editor of a cell. On a grid that types its pastes, whatever the editor is given from
+// the clipboard (the paste keys, its own context menu, the middle button) is typed into it
+// character by character, so the program's key rules judge a pasted text exactly as they judge
+// typing, and nothing is dropped into it.
+
+class HQdFlexLineEdit : public QLineEdit {
+public:
+    HQdFlexLineEdit(HQdFlexgrid* pGrid, QWidget* pParent) : QLineEdit(pParent), m_pGrid(pGrid)
+    {
+        if (m_pGrid->GetTypedPaste())
+            setAcceptDrops(false);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* pEvent) override
+    {
+        if (m_pGrid->GetTypedPaste() && pEvent->matches(QKeySequence::Paste)) {
+            m_pGrid->TypeIntoEditor(this, QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+            pEvent->accept();
+            return;
+        }
+        QLineEdit::keyPressEvent(pEvent);
+    }
+
+    void mouseReleaseEvent(QMouseEvent* pEvent) override
+    {
+        if (m_pGrid->GetTypedPaste() && pEvent->button() == Qt::MiddleButton) {
+            if (QGuiApplication::clipboard()->supportsSelection())
+                m_pGrid->TypeIntoEditor(this, QGuiApplication::clipboard()->text(QClipboard::Selection));
+            pEvent->accept();
+            return;
+        }
+        QLineEdit::mouseReleaseEvent(pEvent);
+    }
+
+    void contextMenuEvent(QContextMenuEvent* pEvent) override
+    {
+        if (!m_pGrid->GetTypedPaste()) {
+            QLineEdit::contextMenuEvent(pEvent);
+            return;
+        }
+        QMenu* pMenu = createStandardContextMenu();
+        // The standard menu's Paste, by the name or the text the line editor gives it.
+        const QString strPaste = QLineEdit::tr("&Paste");
+        for (QAction* pAction : pMenu->actions()) {
+            if (pAction->objectName() == QLatin1String("edit-paste") ||
+                pAction->text().section(QLatin1Char('\t'), 0, 0) == strPaste) {
+                pAction->disconnect();
+                connect(pAction, &QAction::triggered, this, [this] {
+                    m_pGrid->TypeIntoEditor(this, QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+                });
+            }
+        }
+        pMenu->setAttribute(Qt::WA_DeleteOnClose);
+        pMenu->popup(pEvent->globalPos());
     }
 
 private:
@@ -646,6 +712,13 @@ const QPixmap& HQdFlexgrid::GetCheckPicture(int nIndex) const
 
 void HQdFlexgrid::SetCellCheck(int nRow, int nCol, BOOL bEnabled, BOOL bSet)
 {
+    // The check cell becomes the current cell, without scrolling the grid to it.
+    if (IsDataCell(nRow, nCol)) {
+        const bool bAutoScroll = hasAutoScroll();
+        setAutoScroll(false);
+        setCurrentCell(nRow - m_nFixedRows, nCol - m_nFixedCols);
+        setAutoScroll(bAutoScroll);
+    }
     const int nPicture = 2 * (bEnabled ? 1 : 0) + (bSet ? 1 : 0);
     SetCellPicture(nRow, nCol, m_aPicture[nPicture], PICTURE_CENTER);
     SetTextMatrix(nRow, nCol, bSet ? QStringLiteral(" ") : QStringLiteral("-"));
@@ -811,7 +884,7 @@ QWidget* HQdFlexgrid::CreateEditor(QWidget* pParent, const QModelIndex& index)
         });
         pEditor = pCombo;
     } else {
-        auto* pEdit = new QLineEdit(pParent);
+        auto* pEdit = new HQdFlexLineEdit(this, pParent);
         pEdit->setFrame(false);
         pEdit->setAlignment(Qt::AlignCenter);
         if (m_nEditMaxLength > 0)
@@ -882,6 +955,21 @@ bool HQdFlexgrid::FilterEditKey(QLineEdit* pEdit, QKeyEvent* pEvent)
     if (nNew >= 32)
         pEdit->insert(QString(QChar(nNew)));
     return true;
+}
+
+void HQdFlexgrid::TypeIntoEditor(QLineEdit* pEdit, const QString& strText)
+{
+    if (pEdit == nullptr || pEdit != EditLine())
+        return;
+    for (const QChar c : strText) {
+        // Line breaks and tabs of a copied range would end the edit if typed.
+        if (c.unicode() < 32)
+            continue;
+        int nKey = c.unicode();
+        emit KeyPressEdit(m_nEditRow, m_nEditCol, &nKey);
+        if (nKey >= 32)
+            pEdit->insert(QString(QChar(nKey)));
+    }
 }
 
 QString HQdFlexgrid::GetEditText() const

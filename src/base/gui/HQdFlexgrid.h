@@ -105,7 +105,8 @@ public:
     // use, 3 the check of a channel in use.
     void LoadCheckPictures();
     const QPixmap& GetCheckPicture(int nIndex) const;
-    // Check cell: its picture by (enabled, set) and the text " " when set, "-" when not.
+    // Check cell: becomes the current cell; its picture by (enabled, set) and the text " " when
+    // set, "-" when not.
     void SetCellCheck(int nRow, int nCol, BOOL bEnabled, BOOL bSet);
 
     // ---- Columns ----
@@ -121,6 +122,8 @@ public:
 
     // ---- The cell being edited ----
     BOOL IsEditing() const;
+    // The open editor (a text editor or a drop-down list); null when no cell is edited.
+    QWidget* GetEditor() const { return m_pEditor.data(); }
     // The data of the entry chosen in the last drop-down edit, as text.
     QString GetComboData() const { return m_strComboData; }
     QString GetEditText() const;
@@ -141,6 +144,14 @@ public:
     BOOL StartEdit(int nRow, int nCol, int nKey = 0);
     // Ends the edit as Enter would (bCommit) or as Esc would.
     void EndEdit(BOOL bCommit);
+    // Pastes into the text editor (its paste keys, its context menu, the middle button) are
+    // typed: TypeIntoEditor; drops are refused. Off by default: the editor pastes as any line
+    // editor does.
+    void SetTypedPaste(BOOL bTyped) { m_bTypedPaste = bTyped != FALSE; }
+    BOOL GetTypedPaste() const { return m_bTypedPaste ? TRUE : FALSE; }
+    // Types the text into the open text editor one character at a time, each through
+    // KeyPressEdit as a typed key; control characters are left out.
+    void TypeIntoEditor(QLineEdit* pEdit, const QString& strText);
 
     // ---- Messages to the grid before it acts on them ----
     // Called with every key and mouse message that reaches the grid, its cells or its header,
@@ -222,6 +233,7 @@ private:
     int m_nEditRow = -1;
     int m_nEditCol = -1;
     bool m_bEditCommitted = false;
+    bool m_bTypedPaste = false;
     QPointer<QWidget> m_pEditor;
     QString m_strComboData;
     QHash<int, int> m_properties;
