@@ -146,11 +146,10 @@ void H5ToneEncodeDialog::OnValidateEdit(int nRow, int nCol, bool* pCancel)
         m_data.SetItemText(nEntry, R::TAG_ITEM, strText);
         return;
     }
+    // An entry without a code cannot be selected; the row is refilled after the edit.
     m_data.SetItemText(nEntry, R::CODE_ITEM, strText);
-    if (strText.isEmpty()) {
+    if (strText.isEmpty())
         m_data.SetData(nEntry, R::SEL, 0);
-        GetGrid()->SetCellCheck(nRow, COL_SEL, TRUE, FALSE);
-    }
 }
 
 // ---------------------------------------------------------------------------------------

@@ -224,7 +224,7 @@ void H5ToneGridDialog::ShowCurrentPrompt() { OnSetFocusControl(GetCurrentPrompt(
 
 bool H5ToneGridDialog::TranslateAccelerator(QObject*, QEvent* pEvent)
 {
-    if (pEvent->type() != QEvent::KeyPress)
+    if (!m_bClipboardKeys || pEvent->type() != QEvent::KeyPress)
         return false;
     const auto* pKey = static_cast<const QKeyEvent*>(pEvent);
     if (IsCopyKey(pKey)) {

@@ -75,6 +75,8 @@ protected:
     // The prompt of the grid's current cell; 0 clears.
     virtual UINT GetCurrentPrompt() const { return 0; }
     void ShowCurrentPrompt();
+    // The copy and paste keys reach OnEditCopy and OnEditPaste (on unless switched off).
+    void SetClipboardKeys(bool bOn) { m_bClipboardKeys = bOn; }
     // The copy and paste commands, while the grid has the focus.
     virtual void OnEditCopy();
     // The clipboard's text pasted over the selection; a clipboard without text changes nothing.
@@ -89,6 +91,7 @@ private:
     int m_nGridId;
     QString m_strSection;
     bool m_bResizable;
+    bool m_bClipboardKeys = true;
     HQdFlexgrid* m_pGrid = nullptr;
     QSize m_openingSize;
     QSize m_formSize;

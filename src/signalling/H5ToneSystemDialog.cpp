@@ -82,6 +82,8 @@ const int kPrintWidth[D::COLUMN_COUNT] = {2, 5, 5, -1, 2, 6, 3, 6, 2, -1, 2, -1,
 H5ToneSystemDialog::H5ToneSystemDialog(BYTE* pMainMemory, QWidget* pParent)
     : H5ToneGridDialog(kTemplate, pMainMemory, pParent, IDC_GRID, kSection, true)
 {
+    // Every cell changes by a step or a picker: nothing is copied or pasted here.
+    SetClipboardKeys(false);
 }
 
 void H5ToneSystemDialog::WriteDefaultData() { m_data.Save(GetMainMemory()); }

@@ -144,6 +144,12 @@ TEST(H5ToneEncodeDialog, TypingTakesOnlyToneDigitsAndTagsNeedAnLcd)
             HQdFlexgrid& g = *dlg.GetGrid();
             EXPECT_TRUE(TypeInto(g, kRow + 1, 1, "12ab5fg9"));
             strCode = dlg.GetData().GetText(1, R::TEXT_CODE);
+            // Emptying entry 1's code takes SEL with it; the cell typed into stays current.
+            dlg.GetData().SetData(0, R::SEL, 1);
+            EXPECT_TRUE(TypeInto(g, kRow, 1, ""));
+            EXPECT_EQ(dlg.GetData().GetData(0, R::SEL), 0);
+            EXPECT_EQ(g.GetTextMatrix(kRow, 4), "-");
+            EXPECT_EQ(g.GetCol(), 1);
             // The editor's own paste meets the same rules: lower case raised, a text with a
             // character the code cannot hold refused whole.
             EXPECT_TRUE(EditorPaste(g, kRow + 2, 1, QStringLiteral("c9e")));
