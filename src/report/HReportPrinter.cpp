@@ -55,6 +55,10 @@ const HPageStepRow kPageSteps[] = {
     {PAGE_ALWAYS, &HReportPrinter::PrintCommonPage},
     {PAGE_ALWAYS, &HReportPrinter::PrintPasswordPage},
     {PAGE_ALWAYS, &HReportPrinter::PrintSignallingPage},
+    {PAGE_TWO_TONE, &HReportPrinter::Print2TonePage1},
+    {PAGE_TWO_TONE, &HReportPrinter::Print2TonePage2},
+    {PAGE_FIVE_TONE, &HReportPrinter::Print5TonePage1},
+    {PAGE_FIVE_TONE, &HReportPrinter::Print5TonePage2},
     {PAGE_ALWAYS, &HReportPrinter::PrintChannelPages},
 };
 
@@ -175,17 +179,18 @@ void HReportPrinter::DrawLines(QPainter* pDC, const QStringList& lines)
 
 void HReportPrinter::PrintCommonPage(QPainter* pDC, HPrintInfo* pInfo)
 {
-    if (!BeginPage(1, pInfo)) {
-        EndPage();
-        return;
-    }
+    PrintPage(1, pDC, pInfo, [this](QStringList& lines) { BuildCommonPage(lines); });
+}
+
+void HReportPrinter::BuildCommonPage(QStringList& lines)
+{
     HMarketingDialog marketing(m_pImage);
     marketing.Create();
-    DrawLines(pDC, {QString(), QString(),
+    lines << QStringList{QString(), QString(),
                     QStringLiteral("                  ************  Orvane KM-610/620 SERIES  ************"), QString(),
                     QStringLiteral("        File Name      :  ") + QFileInfo(g_strFilePath).fileName().leftJustified(32),
                     QString(), marketing.GetReportLine(1) + marketing.GetReportLine(0), QString(),
-                    QStringLiteral("                **********   COMMON DATA   **********")});
+                    QStringLiteral("                **********   COMMON DATA   **********")};
 
     QStringList left, right;
     {
@@ -245,20 +250,17 @@ void HReportPrinter::PrintCommonPage(QPainter* pDC, HPrintInfo* pInfo)
     }
     // Two columns side by side, the shorter one filled up with blank entries.
     const qsizetype nRows = std::max(left.size(), right.size());
-    QStringList block;
     for (qsizetype i = 0; i < nRows; ++i)
-        block << (i < left.size() ? left[i] : Separator()) + (i < right.size() ? right[i] : Separator());
-    DrawLines(pDC, block);
-    EndPage();
+        lines << (i < left.size() ? left[i] : Separator()) + (i < right.size() ? right[i] : Separator());
 }
 
 void HReportPrinter::PrintPasswordPage(QPainter* pDC, HPrintInfo* pInfo)
 {
-    if (!BeginPage(2, pInfo)) {
-        EndPage();
-        return;
-    }
-    QStringList lines;
+    PrintPage(2, pDC, pInfo, [this](QStringList& lines) { BuildPasswordPage(lines); });
+}
+
+void HReportPrinter::BuildPasswordPage(QStringList& lines)
+{
     lines << QString() << Separator(kWideColumn) << Title("---Password---", kWideColumn);
     {
         HPassPowerOnPage page(m_pImage);
@@ -294,17 +296,15 @@ void HReportPrinter::PrintPasswordPage(QPainter* pDC, HPrintInfo* pInfo)
         lines << Title("---Vote Menu---");
         AddLineRange(lines, dialog, 0, HVoteMenuDialog::REPORT_ITEMS, EMPTY_KEPT);
     }
-    DrawLines(pDC, lines);
-    EndPage();
 }
 
 void HReportPrinter::PrintSignallingPage(QPainter* pDC, HPrintInfo* pInfo)
 {
-    if (!BeginPage(3, pInfo)) {
-        EndPage();
-        return;
-    }
-    QStringList lines;
+    PrintPage(3, pDC, pInfo, [this](QStringList& lines) { BuildSignallingPage(lines); });
+}
+
+void HReportPrinter::BuildSignallingPage(QStringList& lines)
+{
     lines << QString() << QString() << QStringLiteral("                ********** Signalling DATA   **********")
           << QString();
     {
@@ -343,6 +343,4 @@ void HReportPrinter::PrintSignallingPage(QPainter* pDC, HPrintInfo* pInfo)
         for (int n = 0; n < HPagingCodeDialog::ROW_COUNT; ++n)
             lines << dialog.GetReportLineCode(n);
     }
-    DrawLines(pDC, lines);
-    EndPage();
 }

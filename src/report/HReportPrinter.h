@@ -37,6 +37,10 @@ public:
     void PrintCommonPage(QPainter* pDC, HPrintInfo* pInfo);
     void PrintPasswordPage(QPainter* pDC, HPrintInfo* pInfo);
     void PrintSignallingPage(QPainter* pDC, HPrintInfo* pInfo);
+    void Print2TonePage1(QPainter* pDC, HPrintInfo* pInfo);
+    void Print2TonePage2(QPainter* pDC, HPrintInfo* pInfo);
+    void Print5TonePage1(QPainter* pDC, HPrintInfo* pInfo);
+    void Print5TonePage2(QPainter* pDC, HPrintInfo* pInfo);
     void PrintChannelPages(QPainter* pDC, HPrintInfo* pInfo);
 
     // The page after the last one a step drew: 6 after a settings page, 7 after a channel page.
@@ -66,6 +70,24 @@ private:
     void EndPage() { ++m_nPageCounter; }
     void DrawLine(QPainter* pDC, const QString& strText);
     void DrawLines(QPainter* pDC, const QStringList& lines);
+    // The page's lines drawn from its top, when it is the page being printed.
+    template <class Build>
+    void PrintPage(int nPage, QPainter* pDC, const HPrintInfo* pInfo, Build build)
+    {
+        if (BeginPage(nPage, pInfo)) {
+            QStringList lines;
+            build(lines);
+            DrawLines(pDC, lines);
+        }
+        EndPage();
+    }
+    void BuildCommonPage(QStringList& lines);
+    void BuildPasswordPage(QStringList& lines);
+    void BuildSignallingPage(QStringList& lines);
+    void Build2TonePage1(QStringList& lines);
+    void Build2TonePage2(QStringList& lines);
+    void Build5TonePage1(QStringList& lines);
+    void Build5TonePage2(QStringList& lines);
 
     int m_nPageCounter = 1;
     int m_nPageCount = SETTINGS_PAGES;

@@ -8,7 +8,22 @@
 #include "HChannelGroupDialog.h"
 #include "HCommonFunc.h"
 #include "HCsvFileWriter.h"
+#include "H2ToneDecodePage.h"
+#include "H2ToneEncTablePage.h"
+#include "H2ToneEncodeData.h"
+#include "H2ToneOptionPages.h"
+#include "H2ToneSystemDialog.h"
+#include "H2ToneTableDialog.h"
+#include "H5ToneCommon1Page.h"
+#include "H5ToneCommon2Page.h"
+#include "H5ToneEncodeData.h"
+#include "H5ToneDecodeData.h"
+#include "H5ToneDecodeDialog.h"
+#include "H5ToneEncodeDialog.h"
+#include "H5ToneSystemDialog.h"
+#include "H5ToneTableDialog.h"
 #include "HDirectChDialog.h"
+#include "HGlobalFunc.h"
 #include "HDsubChannelPage.h"
 #include "HDsubPortPage.h"
 #include "HDtmfAniDialog.h"
@@ -89,6 +104,15 @@ const HSectionRow kSections[] = {
     {SECTION_ALWAYS, &HSettingsReport::WriteDtmfSetting},
     {SECTION_ALWAYS, &HSettingsReport::WriteDtmfCode},
     {SECTION_ALWAYS, &HSettingsReport::WritePagingCode},
+    {SECTION_TWO_TONE, &HSettingsReport::Write2ToneTable},
+    {SECTION_TWO_TONE, &HSettingsReport::Write2ToneSystem},
+    {SECTION_TWO_TONE, &HSettingsReport::Write2ToneDecode},
+    {SECTION_TWO_TONE, &HSettingsReport::Write2ToneEncode},
+    {SECTION_FIVE_TONE, &HSettingsReport::Write5ToneCommon},
+    {SECTION_FIVE_TONE, &HSettingsReport::Write5ToneTable},
+    {SECTION_FIVE_TONE, &HSettingsReport::Write5ToneSystem},
+    {SECTION_FIVE_TONE, &HSettingsReport::Write5ToneDecode},
+    {SECTION_FIVE_TONE, &HSettingsReport::Write5ToneEncode},
     {SECTION_ALWAYS, &HSettingsReport::WriteChannelData},
 };
 
@@ -369,6 +393,185 @@ BOOL HSettingsReport::WritePagingCode(HDataWriter& writer)
             rows.push_back({QString(), QStringLiteral("Code"), QStringLiteral("Status"), QStringLiteral("Action")});
             for (int n = 0; n < HPagingCodeDialog::ROW_COUNT; ++n)
                 rows.push_back(HDataRow{dialog.GetReportLabelCode(n)} + dialog.GetReportColumnsCode(n));
+        });
+}
+
+BOOL HSettingsReport::Write5ToneCommon(HDataWriter& writer)
+{
+    // Items the firmware of the image does not know yet are left out.
+    H5ToneCommon1Page common1(m_pImage);
+    common1.Create();
+    HRows rows1;
+    for (int i = 0; i < common1.GetReportCount(); ++i) {
+        if (i < 29 || g_nFirmwareVersion >= H5ToneCommon1Page::SIDE_TONE_FIRMWARE)
+            AddItems(rows1, common1, {i}, EMPTY_SKIPPED);
+    }
+    if (!WriteSection(*this, writer, Title("***5-Tone Common Paramerters1***"), rows1))
+        return FALSE;
+    H5ToneCommon2Page common2(m_pImage);
+    common2.Create();
+    HRows rows2;
+    AddItemRange(rows2, common2, 0, common2.GetReportCount(), EMPTY_SKIPPED, IsExtendedFirmware() ? -1 : 26);
+    return WriteSection(*this, writer, Title("***5-Tone Common Paramerters2***"), rows2);
+}
+
+namespace {
+
+// A grid section: the column titles, then the data rows from nFirstRow that are wanted, each
+// of nFields fields (the columns fill them from the first, the rest stay empty).
+template <class Form, class Wanted>
+void AddGridRows(HRows& rows, const Form& form, const std::vector<int>& columns, int nFields, int nFirstRow,
+                 Wanted wanted)
+{
+    HDataRow titles(nFields);
+    for (std::size_t k = 0; k < columns.size(); ++k)
+        titles[static_cast<qsizetype>(k)] = form.GetReportLabelColumn(columns[k]);
+    rows.push_back(titles);
+    for (int r = nFirstRow; r < form.GetGridRows(); ++r) {
+        if (!wanted(r))
+            continue;
+        HDataRow cells(nFields);
+        for (std::size_t k = 0; k < columns.size(); ++k)
+            cells[static_cast<qsizetype>(k)] = form.GetReportValueCell(r, columns[k]);
+        rows.push_back(cells);
+    }
+}
+
+constexpr auto kEveryRow = [](int) { return true; };
+
+std::vector<int> ColumnRange(int nFirst, int nEnd)
+{
+    std::vector<int> columns;
+    for (int c = nFirst; c < nEnd; ++c)
+        columns.push_back(c);
+    return columns;
+}
+
+// The rows of a section that follow its grid have the grid's field count.
+void PadRows(HRows& rows, std::size_t nFirst, int nFields)
+{
+    for (std::size_t i = nFirst; i < rows.size(); ++i) {
+        while (rows[i].size() < nFields)
+            rows[i] << QString();
+    }
+}
+
+}  // namespace
+
+BOOL HSettingsReport::Write2ToneTable(HDataWriter& writer)
+{
+    // The 15 tone frequencies and the decode band width; the group preset chooser is no setting.
+    return WriteFormSection<H2ToneTableDialog>(*this, writer, m_pImage, "***2-Tone Table***",
+                                               [](H2ToneTableDialog& dialog, HRows& rows) {
+                                                   AddKindItems(rows, dialog, HREPORT_EDIT, {0, 1, 2, 3, 4, 5, 6, 7, 8,
+                                                                                             9, 10, 11, 12, 13, 14});
+                                                   AddKindItems(rows, dialog, HREPORT_COMBO, {1});
+                                               });
+}
+
+BOOL HSettingsReport::Write2ToneSystem(HDataWriter& writer)
+{
+    return WriteFormSection<H2ToneSystemDialog>(*this, writer, m_pImage, "***2-Tone System***",
+                                                [](H2ToneSystemDialog& dialog, HRows& rows) {
+                                                    AddGridRows(rows, dialog, ColumnRange(0, H2ToneSystemDialog::COLUMN_COUNT),
+                                                                H2ToneSystemDialog::COLUMN_COUNT, 2, kEveryRow);
+                                                });
+}
+
+BOOL HSettingsReport::Write2ToneDecode(HDataWriter& writer)
+{
+    H2ToneDecodePage decode(m_pImage);
+    decode.Create();
+    H2ToneDecOptPage option(m_pImage);
+    option.Create();
+    HRows rows;
+    AddGridRows(rows, decode, ColumnRange(0, H2ToneDecodePage::COLUMN_COUNT), H2ToneDecodePage::COLUMN_COUNT, 2,
+                kEveryRow);
+    const std::size_t nOptions = rows.size();
+    AddItemRange(rows, option, 0, option.GetReportCount(), EMPTY_SKIPPED);
+    PadRows(rows, nOptions, H2ToneDecodePage::COLUMN_COUNT);
+    return WriteSection(*this, writer, Title("***2-Tone Decode***"), rows);
+}
+
+BOOL HSettingsReport::Write2ToneEncode(HDataWriter& writer)
+{
+    H2ToneEncTablePage table(m_pImage);
+    table.Create();
+    H2ToneEncOptPage option(m_pImage);
+    option.Create();
+    H2ToneEncodeData entries;
+    entries.Load(m_pImage);
+    HRows rows;
+    const int nFixed = table.GetGridFixedRows();
+    AddGridRows(rows, table, ColumnRange(0, H2ToneEncTablePage::COLUMN_COUNT), H2ToneEncTablePage::COLUMN_COUNT,
+                nFixed, [&](int r) { return entries.IsEntryUsed(r - nFixed) != FALSE; });
+    const std::size_t nOptions = rows.size();
+    // The periods and delays, then the call keys and PTT call (two combos are no settings of
+    // their own).
+    AddKindItems(rows, option, HREPORT_EDIT, {0, 1, 2, 3, 4});
+    AddKindItems(rows, option, HREPORT_COMBO, {0, 1, 2, 5});
+    PadRows(rows, nOptions, H2ToneEncTablePage::COLUMN_COUNT);
+    return WriteSection(*this, writer, Title("***2-Tone Encode***"), rows);
+}
+
+BOOL HSettingsReport::Write5ToneTable(HDataWriter& writer)
+{
+    // The twelve standards side by side, one row per tone digit and period.
+    return WriteFormSection<H5ToneTableDialog>(
+        *this, writer, m_pImage, "***5-Tone Table***", [](H5ToneTableDialog& dialog, HRows& rows) {
+            HDataRow titles = {QString()};
+            for (int c = 1; c < H5ToneTableDialog::COLUMN_COUNT; ++c)
+                titles << dialog.GetReportLabelColumn(c);
+            rows.push_back(titles);
+            for (int r = H5ToneTableDialog::FIXED_ROWS; r < dialog.GetGridRows(); ++r) {
+                HDataRow cells = {dialog.GetReportLabelRow(r)};
+                for (int c = 1; c < H5ToneTableDialog::COLUMN_COUNT; ++c)
+                    cells << dialog.GetReportValueCell(r, c);
+                rows.push_back(cells);
+            }
+        });
+}
+
+BOOL HSettingsReport::Write5ToneSystem(HDataWriter& writer)
+{
+    // Two columns are no settings of their own; the lead-in tone column only on firmware that
+    // knows it. The row keeps its 25 fields either way.
+    constexpr int kFields = 25;
+    return WriteFormSection<H5ToneSystemDialog>(
+        *this, writer, m_pImage, "***5-Tone System***", [](H5ToneSystemDialog& dialog, HRows& rows) {
+            std::vector<int> columns;
+            for (int c = 0; c < H5ToneSystemDialog::COLUMN_COUNT; ++c) {
+                if (c != 17 && c != 18 && (c != 11 || IsExtendedFirmware()))
+                    columns.push_back(c);
+            }
+            AddGridRows(rows, dialog, columns, kFields, 2, kEveryRow);
+        });
+}
+
+BOOL HSettingsReport::Write5ToneDecode(HDataWriter& writer)
+{
+    H5ToneDecodeData entries;
+    entries.Load(m_pImage);
+    return WriteFormSection<H5ToneDecodeDialog>(
+        *this, writer, m_pImage, "***5-Tone Decode***", [&entries](H5ToneDecodeDialog& dialog, HRows& rows) {
+            std::vector<int> columns = ColumnRange(0, 18);
+            columns.push_back(20);
+            columns.push_back(21);
+            const int nFixed = dialog.GetGridFixedRows();
+            AddGridRows(rows, dialog, columns, static_cast<int>(columns.size()), nFixed,
+                        [&](int r) { return entries.IsEntryUsed(r - nFixed) != FALSE; });
+        });
+}
+
+BOOL HSettingsReport::Write5ToneEncode(HDataWriter& writer)
+{
+    H5ToneEncodeData entries;
+    entries.Load(m_pImage);
+    return WriteFormSection<H5ToneEncodeDialog>(
+        *this, writer, m_pImage, "***5-Tone Encode***", [&entries](H5ToneEncodeDialog& dialog, HRows& rows) {
+            const int nFixed = dialog.GetGridFixedRows();
+            AddGridRows(rows, dialog, ColumnRange(0, H5ToneEncodeDialog::COLUMN_COUNT), H5ToneEncodeDialog::COLUMN_COUNT,
+                        nFixed, [&](int r) { return entries.IsEntryUsed(r - nFixed) != FALSE; });
         });
 }
 

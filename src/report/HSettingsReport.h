@@ -46,6 +46,15 @@ public:
     BOOL WriteDtmfSetting(HDataWriter& writer);
     BOOL WriteDtmfCode(HDataWriter& writer);
     BOOL WritePagingCode(HDataWriter& writer);
+    BOOL Write2ToneTable(HDataWriter& writer);
+    BOOL Write2ToneSystem(HDataWriter& writer);
+    BOOL Write2ToneDecode(HDataWriter& writer);
+    BOOL Write2ToneEncode(HDataWriter& writer);
+    BOOL Write5ToneCommon(HDataWriter& writer);
+    BOOL Write5ToneTable(HDataWriter& writer);
+    BOOL Write5ToneSystem(HDataWriter& writer);
+    BOOL Write5ToneDecode(HDataWriter& writer);
+    BOOL Write5ToneEncode(HDataWriter& writer);
     BOOL WriteChannelData(HDataWriter& writer);
 
     void SetImage(BYTE* pImage) { m_pImage = pImage; }

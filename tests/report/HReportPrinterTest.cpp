@@ -235,6 +235,61 @@ TEST_F(ReportPrinterTest, TheSignallingPageListsTypeDtmfAndPaging)
     EXPECT_EQ(lines.size(), nPaging + 12);
 }
 
+TEST_F(ReportPrinterTest, PagesFourAndFiveHoldTheSignallingSystemInForce)
+{
+    struct Case {
+        int nType;
+        const char* pszPage4;
+        const char* pszPage5;
+    };
+    for (const Case& c : {Case{HSignallingTypeData::TYPE_2TONE, "---2-Tone Table---", "---2-Tone Encode---"},
+                          Case{HSignallingTypeData::TYPE_5TONE, "---5-Tone Common Paramerters---", "---5-Tone Decode---"}}) {
+        SCOPED_TRACE(c.pszPage4);
+        Image image = KnownImage(c.nType);
+        const HPrinted printed = PrintReport(image, 4, 5);
+        ASSERT_EQ(printed.pages.size(), 2u);
+        EXPECT_TRUE(printed.pages[0].value(0).startsWith(QString::fromLatin1(c.pszPage4)));
+        EXPECT_TRUE(printed.pages[1].value(0).startsWith(QString::fromLatin1(c.pszPage5)));
+        for (const char* pszOther : {"---2-Tone", "---5-Tone"}) {
+            if (QString::fromLatin1(c.pszPage4).startsWith(QString::fromLatin1(pszOther)))
+                continue;
+            for (const QStringList& lines : printed.pages)
+                EXPECT_EQ(FirstLineWith(lines, QString::fromLatin1(pszOther)), -1) << pszOther;
+        }
+    }
+    // The 5-tone encode entries in use, one line each, after their heading.
+    Image image = KnownImage(HSignallingTypeData::TYPE_5TONE);
+    const QStringList page5 = PrintReport(image, 5, 5).pages.at(0);
+    const int nEncode = FirstLineWith(page5, QStringLiteral("---5-Tone Encode---"));
+    ASSERT_GE(nEncode, 0);
+    EXPECT_EQ(page5.size(), nEncode + 4);
+    EXPECT_TRUE(page5.value(nEncode + 3).startsWith(QStringLiteral("  2 67890")));
+}
+
+TEST_F(ReportPrinterTest, TheFiveToneCommonLinesFollowTheFirmware)
+{
+    struct Case {
+        int nFirmware;
+        const char* pszLastGapRight;  // what stands beside "Last Gap"; null when it stands alone
+        bool bSideTones;
+    };
+    for (const Case& c : {Case{116, nullptr, false}, Case{117, "5-Tone with CTCSS/DCS Enc", false},
+                          Case{118, "5-Tone with CTCSS/DCS Enc", true}}) {
+        SCOPED_TRACE(c.nFirmware);
+        Image image = KnownImage(HSignallingTypeData::TYPE_5TONE);
+        SetFirmware(image, c.nFirmware, 8);
+        const QStringList lines = PrintReport(image, 4, 4).pages.at(0);
+        const int nLastGap = FirstLineWith(lines, QStringLiteral("     Last Gap "));
+        ASSERT_GE(nLastGap, 0);
+        if (c.pszLastGapRight)
+            EXPECT_EQ(lines[nLastGap].mid(49).trimmed(), QStringLiteral("%1:Enable").arg(QString::fromLatin1(c.pszLastGapRight)));
+        else
+            EXPECT_EQ(lines[nLastGap].size(), 49);
+        EXPECT_EQ(FirstLineWith(lines, QStringLiteral("ANI Side Tone")) >= 0, c.bSideTones);
+        EXPECT_EQ(FirstLineWith(lines, QStringLiteral("CALL Side Tone")) >= 0, c.bSideTones);
+    }
+}
+
 // Exactly the pages asked for are printed, each on a page of its own, within the pages
 // the report has.
 TEST_F(ReportPrinterTest, ThePagesOfTheRangeArePrintedAndNoOthers)

@@ -12,6 +12,10 @@
 
 #include "../shell/HGridTestImage.h"
 #include "HDataFile.h"
+#include "H2ToneFrameSteps.h"
+#include "H5ToneDecodeData.h"
+#include "H5ToneEncodeData.h"
+#include "H5ToneFrameSteps.h"
 #include "HDataWriter.h"
 #include "HPrintJob.h"
 #include "HReportPrinter.h"
@@ -216,6 +220,14 @@ inline std::vector<HDataRow> SectionRows(const std::vector<HDataRow>& rows, cons
     return section;
 }
 
+// The firmware version (x 100, kept as BCD) and the radio type of an image.
+inline void SetFirmware(Image& image, int nVersion, int nMarketType)
+{
+    image[0] = static_cast<BYTE>(((nVersion / 1000) % 10) << 4 | ((nVersion / 100) % 10));
+    image[1] = static_cast<BYTE>(((nVersion / 10) % 10) << 4 | (nVersion % 10));
+    image[741] = static_cast<BYTE>(nMarketType - 1);
+}
+
 // A radio to report on: the default VHF image with a few settings of every kind changed, so a
 // report shows more than defaults (tones, a tag holding quotes, a transmit-off channel, a
 // channel not in use, a priority channel in a later group, a programming password, a DTMF
@@ -258,10 +270,26 @@ inline Image KnownImage(int nSignallingType)
     codes.Load(image.data());
     codes.SetText(0, 0, QStringLiteral("2580"));
     codes.Save(image.data());
+    // A change of the type writes the new system's defaults, as the Signalling Type command does.
     HSignallingTypeData type;
     type.Load(image.data());
     type.SetData(HSignallingTypeData::SIGNALLING_TYPE, nSignallingType);
     type.Save(image.data());
+    if (nSignallingType == HSignallingTypeData::TYPE_2TONE) {
+        Write2ToneDefaults(image.data());
+        return image;
+    }
+    Write5ToneDefaults(image.data());
+    // A decode entry and a second encode entry in use.
+    H5ToneDecodeData decode;
+    decode.Load(image.data());
+    decode.SetText(2, H5ToneDecodeRecord::TEXT_CODE, QStringLiteral("23456"));
+    decode.SetText(2, H5ToneDecodeRecord::TEXT_TAG, QStringLiteral("GATE"));
+    decode.Save(image.data());
+    H5ToneEncodeData encode;
+    encode.Load(image.data());
+    encode.SetText(1, H5ToneEncodeRecord::TEXT_CODE, QStringLiteral("67890"));
+    encode.Save(image.data());
     return image;
 }
 

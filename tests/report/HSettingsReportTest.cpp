@@ -69,7 +69,9 @@ TEST_F(SettingsReportTest, SectionsComeInOrderEachEndedByOneEmptyRowAndTheVoteMe
                                 "***Front Panel***", "***Key Function***", "***Emergency***", "***Miscellaneous***",
                                 "***Password***", "***DSUB-15***", "***Direct CH Parameters***",
                                 "***Signaling Type***", "***ANI Parameters***", "***DTMF Setting Parameters***",
-                                "***DTMF Code***", "***Paging Code***", "***CHANNEL DATA***"};
+                                "***DTMF Code***", "***Paging Code***", "***5-Tone Common Paramerters1***",
+                                "***5-Tone Common Paramerters2***", "***5-Tone Table***", "***5-Tone System***",
+                                "***5-Tone Decode***", "***5-Tone Encode***", "***CHANNEL DATA***"};
         if (bVote)
             expected.insert(9, QStringLiteral("***Vote Menu***"));
         EXPECT_EQ(SectionTitles(rows), expected);
@@ -77,6 +79,57 @@ TEST_F(SettingsReportTest, SectionsComeInOrderEachEndedByOneEmptyRowAndTheVoteMe
         EXPECT_EQ(std::count(rows.begin(), rows.end(), HDataRow{QString()}), expected.size());
         ASSERT_FALSE(rows.empty());
         EXPECT_EQ(rows.back(), HDataRow{QString()});
+    }
+}
+
+// Only the sections of the signalling system in force, with what the firmware knows.
+TEST_F(SettingsReportTest, TheSignallingSectionsAreThoseOfTheTypeInForceAndTheItemsThoseOfTheFirmware)
+{
+    const QString strPaging = QStringLiteral("***Paging Code***");
+    const QStringList twoTone = {"***2-Tone Table***", "***2-Tone System***", "***2-Tone Decode***",
+                                 "***2-Tone Encode***", "***CHANNEL DATA***"};
+    Image two = KnownImage(HSignallingTypeData::TYPE_2TONE);
+    QStringList titles = SectionTitles(Export(two));
+    EXPECT_EQ(titles.mid(titles.indexOf(strPaging) + 1), twoTone);
+    // The rows after a grid keep the grid's field count.
+    for (const HDataRow& row : SectionRows(Export(two), QStringLiteral("***2-Tone Encode***")))
+        EXPECT_EQ(row.size(), 5) << row.join(QLatin1Char('|')).toStdString();
+
+    struct Case {
+        int nFirmware, nMarketType;
+        bool bSideTones, bLeadInGap;
+    };
+    for (const Case& c : {Case{117, 8, false, false}, Case{118, 8, true, false}, Case{147, 8, true, true}}) {
+        SCOPED_TRACE(c.nFirmware);
+        Image five = KnownImage(HSignallingTypeData::TYPE_5TONE);
+        SetFirmware(five, c.nFirmware, c.nMarketType);
+        const std::vector<HDataRow> rows = Export(five);
+        const auto has = [](const std::vector<HDataRow>& section, const char* pszLabel) {
+            return std::any_of(section.begin(), section.end(),
+                               [&](const HDataRow& row) { return row.constFirst() == QLatin1String(pszLabel); });
+        };
+        const std::vector<HDataRow> common1 = SectionRows(rows, QStringLiteral("***5-Tone Common Paramerters1***"));
+        EXPECT_EQ(has(common1, "ANI Side Tone"), c.bSideTones);
+        EXPECT_EQ(has(common1, "Emergency Side Tone"), c.bSideTones);
+        EXPECT_TRUE(has(common1, "Group"));
+        const std::vector<HDataRow> common2 = SectionRows(rows, QStringLiteral("***5-Tone Common Paramerters2***"));
+        EXPECT_EQ(has(common2, "Lead in Tone Gap Time"), c.bLeadInGap);
+        // The system rows keep 25 fields; the last is filled only with the lead-in tone column.
+        const std::vector<HDataRow> system = SectionRows(rows, QStringLiteral("***5-Tone System***"));
+        ASSERT_EQ(system.size(), 17u);
+        for (const HDataRow& row : system)
+            EXPECT_EQ(row.size(), 25);
+        EXPECT_EQ(system[0].constLast().isEmpty(), !c.bLeadInGap);
+        // Only the entries in use: decode entry 3, encode entries 1 and 2.
+        const std::vector<HDataRow> decode = SectionRows(rows, QStringLiteral("***5-Tone Decode***"));
+        ASSERT_EQ(decode.size(), 2u);
+        EXPECT_EQ(decode[1].mid(0, 2), (QStringList{"3", "23456"}));
+        EXPECT_EQ(decode[1].size(), 20);
+        const std::vector<HDataRow> encode = SectionRows(rows, QStringLiteral("***5-Tone Encode***"));
+        ASSERT_EQ(encode.size(), 3u);
+        EXPECT_EQ(encode[2].mid(0, 2), (QStringList{"2", "67890"}));
+        const QStringList five5 = SectionTitles(rows);
+        EXPECT_FALSE(five5.contains(QStringLiteral("***2-Tone Table***")));
     }
 }
 
@@ -345,7 +398,8 @@ TEST_F(ExportFileTest, TheExportOfAKnownImageIsKeptByteForByte)
         int nType;
         const char* pszFile;
     };
-    for (const Case& c : {Case{HSignallingTypeData::TYPE_5TONE, "known-5tone.csv"}}) {
+    for (const Case& c : {Case{HSignallingTypeData::TYPE_5TONE, "known-5tone.csv"},
+                          Case{HSignallingTypeData::TYPE_2TONE, "known-2tone.csv"}}) {
         SCOPED_TRACE(c.pszFile);
         Image image = KnownImage(c.nType);
         g_strFilePath = QStringLiteral("/home/dealer/fleet/known.Q71");
