@@ -114,7 +114,7 @@ TEST_F(CQD71AppTest, ASecondStartBringsTheFirstWindowToTheFrontAndWritesNothing)
     first.SetPortInfoSource(std::make_unique<HTestPortSource>(std::vector<HPortInfo>{}));
     ASSERT_TRUE(first.InitInstance({QStringLiteral("QD71")}));
     first.GetMainFrame()->showMinimized();
-    QTRY_VERIFY(first.GetMainFrame()->isMinimized());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first.GetMainFrame()->isMinimized(); }));
     const HImage settingsBefore = ReadBytes(Ini());
     ASSERT_FALSE(settingsBefore.empty());
     g_bModified = FALSE;
@@ -130,7 +130,8 @@ TEST_F(CQD71AppTest, ASecondStartBringsTheFirstWindowToTheFrontAndWritesNothing)
     EXPECT_EQ(ReadBytes(Ini()), settingsBefore);
     EXPECT_EQ(m_messages.Count(), 0);
 
-    QTRY_COMPARE(first.GetSingleInstance()->GetRaiseCount(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return first.GetSingleInstance()->GetRaiseCount() == 1; }));
+    EXPECT_EQ(first.GetSingleInstance()->GetRaiseCount(), 1);
     EXPECT_FALSE(first.GetMainFrame()->isMinimized());
 
     // Once the first instance has gone, the next start is the one instance again.
@@ -207,7 +208,7 @@ TEST_F(CQD71AppTest, AMaximisedRunRemembersTheRestoredSizeAndTheModelOfTheImageO
     ASSERT_TRUE(StartApp({strFile}));
     Frame()->resize(1000, 500);
     Frame()->showMaximized();
-    QTRY_VERIFY(Frame()->isMaximized());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Frame()->isMaximized(); }));
     EndApp();
     EXPECT_EQ(HProfile::GetPrivateProfileInt(QStringLiteral("Initialize"), QStringLiteral("WINDOW_STATUS"), -1, Ini()), 1);
     EXPECT_EQ(HProfile::GetPrivateProfileString(QStringLiteral("Initialize"), QStringLiteral("CX"), QString(), Ini()), QStringLiteral("1000"));
