@@ -285,6 +285,7 @@ inline Image KnownImage(int nSignallingType)
     decode.Load(image.data());
     decode.SetText(2, H5ToneDecodeRecord::TEXT_CODE, QStringLiteral("23456"));
     decode.SetText(2, H5ToneDecodeRecord::TEXT_TAG, QStringLiteral("GATE"));
+    decode.SetData(2, H5ToneDecodeRecord::ID, 2);  // the display shows the decode tag
     decode.Save(image.data());
     H5ToneEncodeData encode;
     encode.Load(image.data());
