@@ -191,8 +191,12 @@ void HDsubChannelPage::SetDataCombo()
 
 void HDsubChannelPage::SaveDataCombo()
 {
-    for (int i = 0; i < COMBO_COUNT; ++i)
-        m_data.SetData(i, GetCombo(IDC_GROUP + i)->GetSelectedData());
+    // A row whose channel the shown group does not list shows "Not Used" and is stored so; the
+    // group keeps its stored value.
+    for (int i = 0; i < COMBO_COUNT; ++i) {
+        const HItemCombo* pCombo = GetCombo(IDC_GROUP + i);
+        m_data.SetData(i, i == 0 ? pCombo->GetSelectedData() : pCombo->GetShownData());
+    }
 }
 
 void HDsubChannelPage::StoreData() { m_data.Save(GetMainMemory()); }

@@ -78,9 +78,10 @@ void HDsubPortPage::SetDataCombo()
 
 void HDsubPortPage::SaveDataCombo()
 {
-    // The two hidden combos included: they keep what the image holds.
+    // The two hidden combos included. A code that is not offered, and a function a port
+    // before it in the column already has, show "None" and are stored so.
     for (int k = 0; k < COMBO_COUNT; ++k)
-        m_data.SetData(k, GetCombo(IDC_INPUT_FIRST + k)->GetSelectedData());
+        m_data.SetData(k, GetCombo(IDC_INPUT_FIRST + k)->GetShownData());
 }
 
 void HDsubPortPage::StoreData() { m_data.Save(GetMainMemory()); }

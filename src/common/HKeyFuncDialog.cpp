@@ -216,8 +216,9 @@ void HKeyFuncDialog::SetDataCombo()
 
 void HKeyFuncDialog::SaveDataCombo()
 {
+    // A function the rules withhold, or the list lacks, shows "None", and the radio gets none.
     for (int i = 0; i < COMBO_COUNT; ++i)
-        m_data.SetData(i, Combo(i)->GetSelectedData());
+        m_data.SetData(i, Combo(i)->GetShownData());
 }
 
 void HKeyFuncDialog::StoreData() { m_data.Save(GetMainMemory()); }

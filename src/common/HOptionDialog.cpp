@@ -123,9 +123,14 @@ void HOptionDialog::SetDataCombo()
 
 void HOptionDialog::SaveDataCombo()
 {
+    // The option unit, which cannot be changed here, keeps a code its list lacks; every other
+    // combo stores what it shows.
     for (int i = 0; i < COMBO_COUNT; ++i) {
-        const int nValue = GetCombo(IDC_COMBO_FIRST + i)->GetSelectedData();
-        m_option.SetData(kValueOf[i], i == kUnitCombo ? UnitStored(nValue) : nValue);
+        const HItemCombo* pCombo = GetCombo(IDC_COMBO_FIRST + i);
+        if (i == kUnitCombo)
+            m_option.SetData(kValueOf[i], UnitStored(pCombo->GetSelectedData()));
+        else
+            m_option.SetData(kValueOf[i], pCombo->GetShownData());
     }
 }
 

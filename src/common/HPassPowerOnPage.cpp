@@ -85,8 +85,10 @@ void HPassPowerOnPage::SetDataCombo()
 void HPassPowerOnPage::SaveDataCombo()
 {
     // The keys are taken also while they are greyed: a password switched off keeps its keys.
+    // A key code outside the list is stored as the key shown for it; a digit withheld with the
+    // keypad microphone off shows nothing and is kept.
     for (int i = 0; i < COMBO_COUNT; ++i)
-        m_data.SetData(i, GetCombo(IDC_ENABLE + i)->GetSelectedData());
+        m_data.SetData(i, GetCombo(IDC_ENABLE + i)->GetShownData());
 }
 
 void HPassPowerOnPage::StoreData() { m_data.Save(GetMainMemory()); }

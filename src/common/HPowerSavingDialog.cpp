@@ -175,8 +175,10 @@ void HPowerSavingDialog::OnOverWrite()
 
 void HPowerSavingDialog::SaveDataCombo()
 {
+    // What the combos show: the AUS CB transmit timer above 3 min falls back to 0.5 min; a
+    // microphone gain the list lacks shows nothing and is kept.
     for (int k = 0; k < COMBO_COUNT; ++k)
-        m_data.SetData(k, GetCombo(IDC_COMBO_FIRST + k)->GetSelectedData());
+        m_data.SetData(k, GetCombo(IDC_COMBO_FIRST + k)->GetShownData());
 }
 
 void HPowerSavingDialog::SaveDataEdit()

@@ -100,8 +100,10 @@ void HScanDialog::SetDataCombo()
 
 void HScanDialog::SaveDataCombo()
 {
+    // A value without an entry is stored as the entry shown for it ("HOME" as "Start
+    // Channel"); a list that shows nothing for it (the dual-watch list) keeps it.
     for (int k = 0; k < HScanData::FIELD_COUNT; ++k)
-        m_data.SetData(k, GetCombo(IDC_COMBO_FIRST + k)->GetSelectedData());
+        m_data.SetData(k, GetCombo(IDC_COMBO_FIRST + k)->GetShownData());
 }
 
 void HScanDialog::StoreData() { m_data.Save(GetMainMemory()); }

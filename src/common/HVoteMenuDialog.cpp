@@ -104,8 +104,13 @@ void HVoteMenuDialog::SetDataCheck()
 
 void HVoteMenuDialog::SaveDataCombo()
 {
-    for (int k = 0; k < COMBO_COUNT; ++k)
-        m_data.SetData(k, GetCombo(IDC_COMBO_FIRST + k)->GetSelectedData());
+    // The thresholds keep a code their lists cannot show: the marketing presets write such
+    // codes. The others store what they show (Voting Display code 3 shows "Group", 0).
+    for (int k = 0; k < COMBO_COUNT; ++k) {
+        const HItemCombo* pCombo = GetCombo(IDC_COMBO_FIRST + k);
+        const bool bThreshold = k == VD::FAST_VOTE_THRESHOLD || k == VD::REVOTE_THRESHOLD;
+        m_data.SetData(k, bThreshold ? pCombo->GetSelectedData() : pCombo->GetShownData());
+    }
 }
 
 void HVoteMenuDialog::SaveDataEdit() { m_data.SetData(VD::LET_TIME, static_cast<int>(GetEdit(IDC_LET)->GetValue())); }

@@ -18,6 +18,7 @@
 #include "HFormatEdit.h"
 #include "HGlobals.h"
 #include "HItemCombo.h"
+#include "HOptionData.h"
 
 namespace {
 
@@ -75,6 +76,21 @@ std::vector<int> Counts(const Image& im)
     return v;
 }
 
+// The image after an OK that changed nothing: a group scan mode that the lists do not offer
+// (VTS and SCAN VTS without their unit, Vote without the firmware) shows "None" and is stored so.
+Image UnofferedScansCleared(const Image& im, const std::vector<int>& offered)
+{
+    Image want = im;
+    HChannels channels;
+    channels.Load(want.data());
+    for (int g = 0; g < 8; ++g) {
+        if (std::find(offered.begin(), offered.end(), channels.GetGroupData(g, GROUP_SCAN_VOTE)) == offered.end())
+            channels.SetGroupData(g, GROUP_SCAN_VOTE, 0);
+    }
+    channels.Save(want.data());
+    return want;
+}
+
 }  // namespace
 
 TEST(HChannelGroupDialog, CountsAreCutToTheFreeChannelsAndOneStaysAllocated)
@@ -126,10 +142,11 @@ TEST(HChannelGroupDialog, BoundsMoveWhileTheChannelDataStayAndOkWithoutChangesKe
     HChannelTestImage::HSavedGlobals globals;
     {
         Image image = Radio();
-        const Image before = image;
+        const Image want = UnofferedScansCleared(image, {0, 2, 7});
+        ASSERT_NE(Differences(want, image), "");  // the radio has VTS groups but no VTS unit
         HChannelGroupDialog dlg(image.data());
         EXPECT_EQ(RunModal(dlg, [&] { ClickOk(dlg); }), IDOK);
-        EXPECT_EQ(Differences(image, before), "");
+        EXPECT_EQ(Differences(image, want), "");
     }
     {
         // Group 0 from 10 to 20: the channels and the Direct CH entries stay where they are.
@@ -187,8 +204,8 @@ TEST(HChannelGroupDialog, RowsAndScanListsFollowTheRadio)
     };
     for (const Case& c : aCases) {
         Image image = Radio(c.radio);
-        // Group 1 is stored as VTS: shown as "None", written back as it was.
-        const Image before = image;
+        // Group 1 is stored as VTS: shown as "None", written back as "None".
+        const Image want = UnofferedScansCleared(image, c.listed);
         HChannelGroupDialog dlg(image.data());
         std::vector<int> listed;
         std::vector<bool> countEnabled, tagEnabled;
@@ -215,9 +232,27 @@ TEST(HChannelGroupDialog, RowsAndScanListsFollowTheRadio)
         }
         if (c.nRowsInUse == 8) {
             EXPECT_EQ(strScan1, "None") << c.pszName;
-            EXPECT_EQ(Differences(image, before), "") << c.pszName;
+            EXPECT_EQ(Differences(image, want), "") << c.pszName;
         }
     }
+    // With the VTS unit the same image keeps every group's mode.
+    Image image = Radio();
+    HOptionData option;
+    option.Load(image.data());
+    option.SetData(HOptionData::OPTION_UNIT, 8);
+    option.Save(image.data());
+    const Image before = image;
+    HChannelGroupDialog dlg(image.data());
+    std::vector<int> listed;
+    QString strScan1;
+    RunModal(dlg, [&] {
+        listed = Listed(dlg, kScan + 4);
+        strScan1 = dlg.GetControlText(kScan + 1);
+        ClickOk(dlg);
+    });
+    EXPECT_EQ(listed, (std::vector<int>{0, 1, 2, 3, 7}));
+    EXPECT_EQ(strScan1, "VTS");
+    EXPECT_EQ(Differences(image, before), "");
 }
 
 TEST(HChannelGroupDialog, TheAusCbGroupSwitchedOffTakesItsPointersToTheNextGroup)

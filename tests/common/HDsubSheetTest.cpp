@@ -137,21 +137,24 @@ TEST(HDsubPortPage, EachFunctionStandsOnOnePortOfItsColumn)
     EXPECT_EQ(Differences(image, want), "");
 }
 
-TEST(HDsubPortPage, StoredValuesTheListsCannotShowAreKeptAndReportedAsShown)
+TEST(HDsubPortPage, StoredValuesTheListsCannotShowAreShownAsNoneAndStoredSo)
 {
     HChannelTestImage::HSavedGlobals globals;
     struct Case {
         const char* pszName;
         std::vector<int> inputs, outputs;
         std::vector<std::string> reports;
+        std::vector<int> cleared;  // image bytes that OK writes as 0 ("None")
     };
     const Case aCases[] = {
+        // Port 2's "Busy" repeats port 1's; "Home" is never offered.
         {"both columns on port 1, duplicate outputs, Home",
          {CHSW0, HOME, kNone, kNone, kNone, MON}, {BUSY, BUSY, kNone, AF_MUTE, kNone, kNone},
-         {"Input/CH SW0", "None", "None", "Output/AF Mute", "None", "Input/MON"}},
+         {"Input/CH SW0", "None", "None", "Output/AF Mute", "None", "Input/MON"}, {680, 686}},
+        // An offered function in the hidden input of port 5 stays.
         {"hidden input of port 5 and code 12",
          {12, kNone, kNone, kNone, GSCAN, kNone}, {kNone, kNone, kNone, kNone, kNone, BUSY},
-         {"None", "None", "None", "None", "Input/G-SCAN", "Output/Busy"}},
+         {"None", "None", "None", "None", "Input/G-SCAN", "Output/Busy"}, {685}},
     };
     for (const Case& c : aCases) {
         Image image = Radio();
@@ -167,9 +170,13 @@ TEST(HDsubPortPage, StoredValuesTheListsCannotShowAreKeptAndReportedAsShown)
             EXPECT_EQ(page.GetReportLine(0).toStdString(),
                       "     ACC I/O Port 1         :" + QString::fromStdString(c.reports[0]).leftJustified(20).toStdString());
         }
+        EXPECT_EQ(Differences(image, before), "") << c.pszName;
+        Image want = before;
+        for (int nByte : c.cleared)
+            want[static_cast<std::size_t>(nByte)] = kNone;
         DsubSheet s(image);
         EXPECT_EQ(s.Run([] {}), IDOK) << c.pszName;
-        EXPECT_EQ(Differences(image, before), "") << c.pszName;
+        EXPECT_EQ(Differences(image, want), "") << c.pszName;
     }
 }
 
@@ -180,6 +187,7 @@ TEST(HDsubChannelPage, RowsListTheChannelsInUseOfTheShownGroupEachInOneRow)
     // Current group 1 (channels 10-29; channel 13 is not in use). Row 1 repeats row 0, row 2
     // points at channel 13, row 3 lies beyond the group's 20 channels.
     PutTable(image, kNotUsed, 1, {2, 2, 3, 25, kNotUsed, 7});
+    PutPorts(image, std::vector<int>(6, kNone), std::vector<int>(6, kNone));
     Image want = image;
     DsubSheet s(image);
     std::vector<int> groups, row4, row0, row4AfterPick, row4AfterRelease;
@@ -216,10 +224,11 @@ TEST(HDsubChannelPage, RowsListTheChannelsInUseOfTheShownGroupEachInOneRow)
     EXPECT_EQ(std::count(row4AfterPick.begin(), row4AfterPick.end(), 5), 0);
     EXPECT_EQ(row4AfterRelease, want4);
     EXPECT_EQ(strPrompt, "Select ACC Channel No 3(Not Used/CH11 - CH30)");
-    // The duplicate and the channel not in use are cleared; the row beyond the group keeps
-    // what the image held, since its list cannot show it.
+    // The duplicate and the channel not in use are cleared, and so is the row beyond the
+    // group, which shows "Not Used" because its list cannot show it.
     want[692 + 1] = kNotUsed;
     want[692 + 2] = kNotUsed;
+    want[692 + 3] = kNotUsed;
     EXPECT_EQ(Differences(image, want), "");
 }
 
@@ -230,6 +239,7 @@ TEST(HDsubChannelPage, SwitchingTheGroupKeepsTheRowIndexes)
     // Group 0 shown: channel 0 is not in use. Row 0 = index 4, row 1 = index 12 (beyond the
     // first group, kept), row 2 = index 3.
     PutTable(image, 0, 2, {4, 12, 3});
+    PutPorts(image, std::vector<int>(6, kNone), std::vector<int>(6, kNone));
     Image want = image;
     DsubSheet s(image);
     QStringList before, after;

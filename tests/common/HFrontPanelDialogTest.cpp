@@ -92,18 +92,24 @@ TEST(HFrontPanelDialog, OkStoresThePanelBytesAndCancelNothing)
         bool bOk;
         int nWantA, nWantB;
         bool bLockBit;      // byte 44 bit 4 starts clear
+        int nDisplay = 0;   // 1: an LCD mobile, whose panel LEDs are locked
+        Unit unit = kOv15;
     };
+    // A function the list does not offer (3 is n/a, 200 beyond the list, Encryption withheld
+    // without its unit) shows "None" and is stored as 0, locked combos included.
     const Case aCases[] = {
         {"unchanged", 4, 13, -1, true, 4, 13, false},
         {"picked", 4, 13, 15, true, 15, 13, false},
-        {"unlisted kept", 3, 200, -1, true, 3, 200, false},
-        {"unlisted replaced by a pick", 3, 200, 9, true, 9, 200, false},
+        {"unlisted stored as None", 3, 200, -1, true, 0, 0, false},
+        {"unlisted replaced by a pick", 3, 200, 9, true, 9, 0, false},
+        {"Encryption without its unit", 6, 13, -1, true, 0, 13, false, 0, kNoUnit},
+        {"unlisted while locked", 3, 13, -1, true, 0, 13, false, 1},
         {"cancel", 4, 13, 15, false, 4, 13, false},
         {"lock bit set by OK", 1, 1, -1, true, 1, 1, true},
     };
     for (const Case& c : aCases) {
         GlobalsScope globals;
-        Image image = PanelImage(0, 0, kOv15);
+        Image image = PanelImage(0, c.nDisplay, c.unit);
         image[733] = static_cast<BYTE>(c.nLedA);
         image[734] = static_cast<BYTE>(c.nLedB);
         SetBits(image, 44, 4, 1, c.bLockBit ? 0 : 1);

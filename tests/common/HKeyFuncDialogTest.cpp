@@ -217,7 +217,7 @@ TEST(HKeyFuncDialog, CompanionsFollowTheShortPress)
     EXPECT_EQ(Differences(rest, before), "");
 }
 
-TEST(HKeyFuncDialog, OkKeepsStoredFunctionsAndCancelStoresNothing)
+TEST(HKeyFuncDialog, OkStoresNoneForAStoredFunctionItCannotShowAndCancelStoresNothing)
 {
     GlobalsScope globals;
     Radio noUnit;
@@ -244,7 +244,13 @@ TEST(HKeyFuncDialog, OkKeepsStoredFunctionsAndCancelStoresNothing)
         EXPECT_EQ(strShown3, "None");
         EXPECT_EQ(strShown6, "Emergency");   // a long press repeating Emergency is shown, locked
         EXPECT_FALSE(bLongEnabled);
-        EXPECT_EQ(Differences(image, before), "") << bOk;
+        // OK stores "None" for what shows "None": the radio then holds what the dialog showed.
+        Image want = before;
+        if (bOk) {
+            want[644 + 0] = 0;
+            want[644 + 3] = 0;
+        }
+        EXPECT_EQ(Differences(image, want), "") << bOk;
     }
 }
 

@@ -52,13 +52,13 @@ Image OptionImage(int nFirmware, Unit unit, int nDisplayMobile)
 
 }  // namespace
 
-TEST(HOptionDialog, OkWithoutChangesWritesTheImageBackAndShowsTheUnit)
+TEST(HOptionDialog, OkWithoutChangesKeepsTheUnitAndStoresWhatTheOtherCombosShow)
 {
     struct Case {
         const char* pszName;
         int nFirmware;
         Unit unit;
-        int nSqlOffset;    // 13-15 are not listed
+        int nSqlOffset;    // 13-15 are not listed: shown as 0 and stored so
         const char* pszUnitShown;
     };
     const Case aCases[] = {
@@ -81,7 +81,11 @@ TEST(HOptionDialog, OkWithoutChangesWritesTheImageBackAndShowsTheUnit)
         });
         EXPECT_EQ(nResult, IDOK) << c.pszName;
         EXPECT_EQ(strUnit.toStdString(), c.pszUnitShown) << c.pszName;
-        EXPECT_EQ(Differences(image, before), "") << c.pszName;
+        // The unit cannot be changed here and keeps even a code its list lacks.
+        Image want = before;
+        if (c.nSqlOffset > 12)
+            SetBits(want, 44, 0, 4, 0);
+        EXPECT_EQ(Differences(image, want), "") << c.pszName;
     }
 }
 

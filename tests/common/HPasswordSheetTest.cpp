@@ -146,7 +146,8 @@ TEST(HPassPowerOnPage, OkStoresOnlyTheEnableBitAndKeysAndKeepsTheOtherBitsOf708)
 TEST(HPassPowerOnPage, KeysFollowTheEnableStateAndTheKeypadMicrophone)
 {
     // Without the keypad microphone only the panel keys are offered; a digit key stored in the
-    // image shows nothing and is written back as it was.
+    // image shows nothing and is written back as it was. With it, a key code outside the list
+    // shows "0" and is stored as 0.
     for (const bool bMicDisabled : {false, true}) {
         Image image = PasswordImage(true, false, bMicDisabled);
         image[709] = 4;    // "4"
@@ -175,6 +176,7 @@ TEST(HPassPowerOnPage, KeysFollowTheEnableStateAndTheKeypadMicrophone)
             EXPECT_EQ(list, all + panel);  // never "P" or "PTT"
             EXPECT_EQ(strKey1, "4");
             EXPECT_EQ(strKey2, "0");
+            want[710] = 0;
         }
         EXPECT_FALSE(abEnabled[0]);
         EXPECT_TRUE(abEnabled[1]);

@@ -251,8 +251,11 @@ TEST(HPowerSavingDialog, AusCbModelOffersThreeMinutesAtTheMost)
         EXPECT_EQ(dlg.GetCombo(IDC_TRANSMIT)->count(), c.nEntries) << c.nRegion;
         EXPECT_EQ(strShown, c.nEntries == 4 ? "0.5 min" : "5   min") << c.nRegion;
         EXPECT_EQ(nPrompt, c.nPrompt) << c.nRegion;
-        // A value the list cannot show is stored back as it was.
-        EXPECT_EQ(Differences(image, before), "") << c.nRegion;
+        // A value the list cannot show is stored as the "0.5 min" it shows.
+        Image want = before;
+        if (c.nEntries == 4)
+            SetBits(want, 642, 5, 3, 0);
+        EXPECT_EQ(Differences(image, want), "") << c.nRegion;
     }
 }
 

@@ -76,7 +76,8 @@ TEST(HScanDialog, OkStoresTheUsersChoicesAndTheScanListAsUser)
     const Case aCases[] = {
         {"nothing touched", Radio(), [](HScanDialog&) {}, [](Image&) {}},
         {"dual watch 4 kept", dualWatchDefault, [](HScanDialog&) {}, [](Image&) {}},
-        {"HOME kept", home, [](HScanDialog&) {}, [](Image&) {}},
+        // "HOME" falls back to "Start Channel" and is stored as that.
+        {"HOME stored as Start Channel", home, [](HScanDialog&) {}, [](Image& im) { im[676] &= 0xFC; }},
         {"scan list already set", listSet, [](HScanDialog&) {}, [](Image&) {}},
         {"dual watch", Radio(), [](HScanDialog& d) { ASSERT_TRUE(UserPicks(d, IDC_DUAL_WATCH, 2)); },
          [](Image& im) { im[641] = 0x02; }},

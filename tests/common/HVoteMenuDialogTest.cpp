@@ -62,8 +62,12 @@ TEST(HVoteMenuDialog, OkRewritesOnlyTheVotingBits)
     };
     const Case aCases[] = {
         {"nothing touched", VotingImage(0x52, 0x3C, 14, 0xA5), [](HVoteMenuDialog&) {}, 0x52, 0x3C, 14, 0xA5, "140msec"},
-        // Codes the lists do not hold show their fallback but come back as they were.
-        {"threshold codes 9 and 15 kept", VotingImage(0x9F, 0x00, 0, 0x03), [](HVoteMenuDialog&) {}, 0x9F, 0x00, 0, 0x03,
+        // Threshold codes the lists do not hold show their fallback but come back as they were
+        // (the marketing presets write such codes).
+        {"threshold codes 9 and 15 kept", VotingImage(0x9F, 0x00, 0, 0x01), [](HVoteMenuDialog&) {}, 0x9F, 0x00, 0, 0x01,
+         "0msec"},
+        // Voting Display code 3 shows "Group" and is stored as that.
+        {"display code 3 stored as Group", VotingImage(0x00, 0x00, 0, 0xB3), [](HVoteMenuDialog&) {}, 0x00, 0x00, 0, 0xB0,
          "0msec"},
         {"thresholds picked", VotingImage(0x9F, 0x00, 0, 0xF0),
          [](HVoteMenuDialog& d) {
@@ -84,12 +88,12 @@ TEST(HVoteMenuDialog, OkRewritesOnlyTheVotingBits)
              Click(d, IDC_NO_CTCSS);
          },
          0x00, 0x00, 0, 0xBE, "0msec"},
-        {"options cleared", VotingImage(0x00, 0x00, 0, 0x4F),
+        {"options cleared", VotingImage(0x00, 0x00, 0, 0x4E),
          [](HVoteMenuDialog& d) {
              Click(d, IDC_AFTER_TX);
              Click(d, IDC_NO_CTCSS);
          },
-         0x00, 0x00, 0, 0x43, "0msec"},
+         0x00, 0x00, 0, 0x42, "0msec"},
         {"LET above the range", VotingImage(0, 0, 14, 0), [](HVoteMenuDialog& d) { UserTypes(d, "2555", true); }, 0, 0,
          255, 0, "2550msec"},
         {"LET between steps", VotingImage(0, 0, 0, 0), [](HVoteMenuDialog& d) { UserTypes(d, "145", true); }, 0, 0, 14,

@@ -87,6 +87,12 @@ int HItemCombo::GetSelectedData() const
     return itemData(nIndex).toInt();
 }
 
+int HItemCombo::GetShownData() const
+{
+    const int nIndex = currentIndex();
+    return nIndex >= 0 ? itemData(nIndex).toInt() : m_nRequestValue;
+}
+
 void HItemCombo::Reselect() { setCurrentIndex(FindItemData(m_nCurrentValue)); }
 
 void HItemCombo::OnActivated(int nIndex)

@@ -22,6 +22,9 @@ public:
     // nValue: a dialog never rewrites a stored value that its list could not show.
     void SelectByData(int nValue, int nFallback);
     int GetSelectedData() const;
+    // What the combo shows, a fallback entry included: for the dialogs whose OK stores the
+    // fallback for a value the list cannot show. The loaded value when no entry is shown.
+    int GetShownData() const;
     // Selects the entry of the current value again (after the list was refilled).
     void Reselect();
 

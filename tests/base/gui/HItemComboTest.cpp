@@ -111,12 +111,13 @@ TEST(HItemCombo, SelectionByValueFallsBackButAnswersTheValueItCouldNotShow)
         QString shown;      // "" = nothing selected
         int nCurrent;
         int nAnswer;        // what OK takes when the user picks nothing
+        int nShownAnswer;   // the same for the dialogs that store what is shown
     };
     const Case aCases[] = {
-        {2, 0, "Two", 2, 2},
-        {7, 0, "Zero", 0, 7},
-        {1, 5, "Five", 5, 1},  // a row that is not offered is not listed
-        {7, 9, "", 7, 7},
+        {2, 0, "Two", 2, 2, 2},
+        {7, 0, "Zero", 0, 7, 0},
+        {1, 5, "Five", 5, 1, 5},  // a row that is not offered is not listed
+        {7, 9, "", 7, 7, 7},
     };
     for (const Case& c : aCases) {
         HItemCombo combo;
@@ -125,6 +126,7 @@ TEST(HItemCombo, SelectionByValueFallsBackButAnswersTheValueItCouldNotShow)
         EXPECT_EQ(combo.currentText(), c.shown) << c.nValue;
         EXPECT_EQ(combo.GetCurrentValue(), c.nCurrent) << c.nValue;
         EXPECT_EQ(combo.GetSelectedData(), c.nAnswer) << c.nValue;
+        EXPECT_EQ(combo.GetShownData(), c.nShownAnswer) << c.nValue;
     }
 }
 
