@@ -110,6 +110,8 @@ void HBuild::Hardware()
     hardware.SetData(HHardwareData::BAND, band.nBand);
     hardware.SetData(HHardwareData::FIRST_IF, band.nFirstIfHz);
     hardware.SetData(HHardwareData::DISPLAY_HANDHELD, band.nHandheldDisplay);
+    for (const HFieldSetting& s : m_recipe.hardware)
+        hardware.SetData(s.nField, s.nValue);
     hardware.SetBandLimits();
     hardware.Save(Image());
 }
@@ -345,6 +347,8 @@ bool HBuild::Run()
     for (const HFillSetting& fill : HDefaultRecipe::COMMON_FILLS)
         Fill(fill);
     for (const HRawSetting& raw : HDefaultRecipe::COMMON_RAW)
+        Raw(raw);
+    for (const HRawSetting& raw : m_recipe.raw)
         Raw(raw);
     for (const HTextSetting& text : HDefaultRecipe::COMMON_TEXTS) {
         if (!Text(text))

@@ -13,6 +13,7 @@ namespace {
 // ---------------------------------------------------------------- settings every image shares
 
 const HFillSetting kCommonFills[] = {
+    {"hardware page, unused end (erased as the radio leaves the factory)", 633, 639, 0xFF},
     {"programming password, erased", 715, 720, 0xFF},
     {"DTMF ANI and emergency DTMF code, no digits", 770, 785, 0xFF},
     {"DTMF codes 1-10, no digits", 786, 865, 0xFF},
@@ -336,6 +337,37 @@ const HImageRecipe kImages[] = {
     {"AUS CB", "AUS_CB_DEF.Q71", {}, &kBandUhfD, kMarketingAusCb, &kAusCbPlan, false},
 };
 
+// The set-up files are made from the factory images of the four bands that are aligned.
+const HImageRecipe* const kAlignSetupBands[] = {&kImages[0], &kImages[2], &kImages[3], &kImages[4]};
+
+// Mobile at high power, mobile at middle power, handheld with a display (so that all 128
+// channels of the factory plan are its own).
+const HSetupColumn kAlignSetupColumns[] = {
+    {0, HHardwareData::PRODUCT_MOBILE, -1},
+    {1, HHardwareData::PRODUCT_MOBILE, -1},
+    {0, HHardwareData::PRODUCT_HANDHELD, 1},
+};
+
+// What the signal generator is set to for each measurement: levels in dBuV (EMF, bit 7 the
+// sign), deviations and modulation in 100 Hz.
+const HRawSetting kAlignSetupTail[] = {
+    {"tight NSQ level, wide", 12684, 0, 8, 10},
+    {"tight NSQ level, narrow", 12692, 0, 8, 10},
+    {"frequency deviation, wide", 12685, 0, 8, 30},
+    {"frequency deviation, narrow", 12693, 0, 8, 15},
+    {"modulation, wide", 12686, 0, 8, 10},
+    {"modulation, narrow", 12694, 0, 8, 10},
+    {"threshold NSQ level, wide", 12687, 0, 8, 0x83},
+    {"threshold NSQ level, narrow", 12695, 0, 8, 0x83},
+    {"RSSI squelch level, wide", 12690, 0, 8, 12},
+    {"RSSI squelch level, narrow", 12698, 0, 8, 12},
+    {"S-meter full-scale level, wide", 12691, 0, 8, 40},
+    {"S-meter full-scale level, narrow", 12699, 0, 8, 40},
+    {"RX tune level, low channel", 12700, 0, 8, 10},
+    {"RX tune level, centre channel", 12701, 0, 8, 10},
+    {"RX tune level, high channel", 12702, 0, 8, 10},
+};
+
 } // namespace
 
 namespace HDefaultRecipe {
@@ -364,5 +396,9 @@ const std::span<const char* const> ENCODE_CODES = kEncodeCodes;
 const std::span<const HFillSetting> READ_OUT_ERASED = kReadOutErased;
 
 const std::span<const HImageRecipe> IMAGES = kImages;
+
+const std::span<const HImageRecipe* const> ALIGN_SETUP_BANDS = kAlignSetupBands;
+const std::span<const HSetupColumn> ALIGN_SETUP_COLUMNS = kAlignSetupColumns;
+const std::span<const HRawSetting> ALIGN_SETUP_TAIL = kAlignSetupTail;
 
 } // namespace HDefaultRecipe

@@ -138,6 +138,16 @@ struct HImageRecipe {
     std::span<const HFieldSetting> marketing;   // HMarketingData values beyond the common ones
     const HChannelPlan* pChannels;
     bool bRadioReadOut;               // unused group and tone areas erased, download marker set
+    std::span<const HFieldSetting> hardware = {};  // HHardwareData values beyond the common ones
+    std::span<const HRawSetting> raw = {};         // raw settings beyond the common ones
+};
+
+// A column of the alignment set-up files: the transmitter power and product type its images
+// are made with.
+struct HSetupColumn {
+    int nTxPower;
+    int nProductType;
+    int nHandheldDisplay;  // the handheld display-type bits; -1 the band's
 };
 
 namespace HDefaultRecipe {
@@ -171,5 +181,11 @@ extern const std::span<const char* const> ENCODE_CODES;
 extern const std::span<const HFillSetting> READ_OUT_ERASED;
 
 extern const std::span<const HImageRecipe> IMAGES;
+
+// The alignment set-up files: the factory image of each band that is aligned, once for every
+// column, with the generator settings the alignment pages show in the PC-only tail.
+extern const std::span<const HImageRecipe* const> ALIGN_SETUP_BANDS;
+extern const std::span<const HSetupColumn> ALIGN_SETUP_COLUMNS;
+extern const std::span<const HRawSetting> ALIGN_SETUP_TAIL;
 
 } // namespace HDefaultRecipe

@@ -15,9 +15,11 @@
 #include <map>
 #include <vector>
 
+#include "HAlignSetupFile.h"
 #include "HDefaultImageBuilder.h"
 #include "HDefaultImageData.h"
 #include "HDefaultRecipe.h"
+#include "HHardwareData.h"
 
 namespace {
 
@@ -33,6 +35,19 @@ bool WriteBytes(const QString& strPath, const QByteArray& bytes)
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         return false;
     return file.commit();
+}
+
+// Writes an image file the build expects and notes it as made; the reason when it cannot.
+QString WriteExpected(const QString& strDir, const QString& strName, const std::vector<BYTE>& image,
+                      const QStringList& expected, QStringList& made)
+{
+    if (!expected.contains(strName))
+        return QStringLiteral("the build does not expect %1").arg(strName);
+    const QByteArray bytes(reinterpret_cast<const char*>(image.data()), static_cast<qsizetype>(image.size()));
+    if (!WriteBytes(QDir(strDir).filePath(strName), bytes))
+        return QStringLiteral("cannot write %1").arg(QDir(strDir).filePath(strName));
+    made << strName;
+    return QString();
 }
 
 QByteArray SourceOf(const std::vector<std::vector<BYTE>>& images, const std::map<int, int>& slotImage)
@@ -98,16 +113,40 @@ int main(int argc, char** argv)
                 return Fail(QStringLiteral("slot %1 is given twice").arg(nSlot));
         }
         if (recipe.pszFileName != nullptr) {
-            const QString strName = QString::fromLatin1(recipe.pszFileName);
-            if (!expectedFiles.contains(strName))
-                return Fail(QStringLiteral("the build does not expect %1").arg(strName));
-            const QByteArray bytes(reinterpret_cast<const char*>(image.data()), static_cast<qsizetype>(image.size()));
-            if (!WriteBytes(QDir(strDir).filePath(strName), bytes))
-                return Fail(QStringLiteral("cannot write %1").arg(QDir(strDir).filePath(strName)));
-            madeFiles << strName;
+            const QString strWhy = WriteExpected(strDir, QString::fromLatin1(recipe.pszFileName), image, expectedFiles, madeFiles);
+            if (!strWhy.isEmpty())
+                return Fail(strWhy);
         }
         if (!recipe.builtInSlots.empty())
             images[i] = std::move(image);
+    }
+    // The alignment set-up files: the band's factory image with the column's TX power and
+    // product type, named as the program looks for them.
+    for (const HImageRecipe* pBase : HDefaultRecipe::ALIGN_SETUP_BANDS) {
+        for (const HSetupColumn& column : HDefaultRecipe::ALIGN_SETUP_COLUMNS) {
+            const QString strName = GetAlignSetupFileName(pBase->pBand->nBand, column.nTxPower, column.nProductType);
+            if (strName.isEmpty())
+                return Fail(QStringLiteral("%1: no set-up file name for TX power %2, product type %3")
+                                .arg(QLatin1String(pBase->pszName)).arg(column.nTxPower).arg(column.nProductType));
+            const HFieldSetting hardware[] = {
+                {HHardwareData::TX_POWER, column.nTxPower},
+                {HHardwareData::PRODUCT_TYPE, column.nProductType},
+                {HHardwareData::DISPLAY_HANDHELD,
+                 column.nHandheldDisplay >= 0 ? column.nHandheldDisplay : pBase->pBand->nHandheldDisplay},
+            };
+            HImageRecipe recipe = *pBase;
+            recipe.pszFileName = nullptr;
+            recipe.builtInSlots = {};
+            recipe.hardware = hardware;
+            recipe.raw = HDefaultRecipe::ALIGN_SETUP_TAIL;
+            std::vector<BYTE> image;
+            QString strError;
+            if (!HDefaultImageBuilder::Build(recipe, image, strError))
+                return Fail(strError);
+            const QString strWhy = WriteExpected(strDir, strName, image, expectedFiles, madeFiles);
+            if (!strWhy.isEmpty())
+                return Fail(strWhy);
+        }
     }
     for (const QString& strName : expectedFiles) {
         if (!madeFiles.contains(strName))

@@ -63,14 +63,14 @@ constexpr int kDestroyPauseMs = 100;
 const HQD71CommunicationDialog::HEventEntry HQD71CommunicationDialog::s_aEventTable[EVENT_COUNT] = {
     {EVENT_UPLOAD, "UploadEvent", &HQD71CommunicationDialog::UploadEvent},
     {EVENT_DOWNLOAD, "DownloadEvent", &HQD71CommunicationDialog::DownloadEvent},
-    {EVENT_ALIGN_START, "AlignStartEvent", nullptr},
-    {EVENT_ALIGN_START_FAIL, "AlignStartFailEvent", nullptr},
-    {EVENT_ALIGN_END, "AlignEndEvent", nullptr},
-    {EVENT_CH_FINE_ALIGN_START, "ChFineAlignStartEvent", nullptr},
-    {EVENT_CH_FINE_ALIGN_END, "ChFineAlignEndEvent", nullptr},
-    {EVENT_CH_FINE_ALIGN_CANCEL, "ChFineAlignCancelEvent", nullptr},
-    {EVENT_ADJ_RECOVERY_START, "AdjRecoveryStartEvent", nullptr},
-    {EVENT_ADJ_RECOVERY_END, "AdjRecoveryEndEvent", nullptr},
+    {EVENT_ALIGN_START, "AlignStartEvent", &HQD71CommunicationDialog::AlignStartEvent},
+    {EVENT_ALIGN_START_FAIL, "AlignStartFailEvent", &HQD71CommunicationDialog::AlignStartFailEvent},
+    {EVENT_ALIGN_END, "AlignEndEvent", &HQD71CommunicationDialog::AlignEndEvent},
+    {EVENT_CH_FINE_ALIGN_START, "ChFineAlignStartEvent", &HQD71CommunicationDialog::ChFineAlignStartEvent},
+    {EVENT_CH_FINE_ALIGN_END, "ChFineAlignEndEvent", &HQD71CommunicationDialog::ChFineAlignEndEvent},
+    {EVENT_CH_FINE_ALIGN_CANCEL, "ChFineAlignCancelEvent", &HQD71CommunicationDialog::ChFineAlignCancelEvent},
+    {EVENT_ADJ_RECOVERY_START, "AdjRecoveryStartEvent", &HQD71CommunicationDialog::AdjRecoveryStartEvent},
+    {EVENT_ADJ_RECOVERY_END, "AdjRecoveryEndEvent", &HQD71CommunicationDialog::AdjRecoveryEndEvent},
     {EVENT_EMPTY, "EmptyEvent", &HQD71CommunicationDialog::EmptyEvent},
     {EVENT_ADD_CHANNEL_UPLOAD, "AddChannelUploadEvent", &HQD71CommunicationDialog::AddChannelUploadEvent},
     {EVENT_AUS_CB_UPDATE, "AusCbUpdateEvent", &HQD71CommunicationDialog::AusCbUpdateEvent},
@@ -211,16 +211,76 @@ BOOL HQD71CommunicationDialog::OpenSession(HComRequest* pRequest, HSessionFlags&
         flags.Fail();
     }
     if (flags.bOk && !SetCloneMode(pRequest)) {
-        const char* pszText = TEXT_SWITCH_RADIO_ON;
-        for (const HHandshakeText& text : kHandshakeTexts) {
-            if (text.nErrorCode == pRequest->m_nErrorCode)
-                pszText = text.pszText;
-        }
-        pRequest->m_strStatus = QString::fromLatin1(pszText);
+        pRequest->m_strStatus = HandshakeFailureText(pRequest);
         flags.Fail();
     }
     HTiming::Sleep(nPauseMs);
     return flags.bOk;
+}
+
+QString HQD71CommunicationDialog::HandshakeFailureText(const HComRequest* pRequest)
+{
+    const char* pszText = TEXT_SWITCH_RADIO_ON;
+    for (const HHandshakeText& text : kHandshakeTexts) {
+        if (text.nErrorCode == pRequest->m_nErrorCode)
+            pszText = text.pszText;
+    }
+    return QString::fromLatin1(pszText);
+}
+
+void HQD71CommunicationDialog::SetServiceCaption(const char* pszWords)
+{
+    setWindowTitle(PaddedCaption(QString::fromLatin1(pszWords), CAPTION_LENGTH_SERVICE));
+}
+
+BOOL HQD71CommunicationDialog::EnterAdjustMode(HComRequest* pRequest)
+{
+    EndSession(pRequest);
+    pRequest->SetBaudRate(ADJUST_BAUD_RATE);
+    if (!OpenPort(pRequest)) {
+        pRequest->m_strStatus = QString::fromLatin1(TEXT_PORT_OPEN_ERROR);
+        EndSession(pRequest);
+        return FALSE;
+    }
+    if (!SetAdjMode(pRequest)) {
+        pRequest->m_strStatus = HandshakeFailureText(pRequest);
+        EndSession(pRequest);
+        return FALSE;
+    }
+    DLG_TRACE(3, "The radio is in adjustment mode");
+    return TRUE;
+}
+
+BOOL HQD71CommunicationDialog::ReadForAlignment(HComRequest* pRequest, HSessionFlags& flags)
+{
+    BYTE* pWork = pRequest->m_pWorkBuffer;
+    OpenSession(pRequest, flags);
+    if (flags.bOk && !ProductionCodeCheck(pRequest)) {
+        pRequest->m_strStatus = QString::fromLatin1(TEXT_COMMUNICATION_ERROR);
+        flags.Fail();
+    } else if (flags.bOk && PasswordCheck(pRequest) != PASSWORD_OK) {
+        flags.Fail();
+    } else {
+        ReadRanges(pRequest, AREA_EEPROM, pRequest->m_aEepromRead, pWork, flags);
+        SetProgressRange(CalcReadPageCount(pRequest));
+        ReadRanges(pRequest, AREA_FLASH, pRequest->m_aFlashRead, pWork, flags);
+    }
+    if (!flags.bOk)
+        EndSession(pRequest);
+    return flags.bOk;
+}
+
+void HQD71CommunicationDialog::WriteLists(HComRequest* pRequest, BOOL bMarker, HSessionFlags& flags)
+{
+    BYTE* pImage = pRequest->m_pImage;
+    SetProgressRange(CalcWritePageCount(pRequest));
+    SetStatusText(QString::fromLatin1(TEXT_NOW_DOWNLOADING));
+    if (bMarker)
+        WriteDownloadMarker(pRequest, FALSE, flags);
+    WriteRanges(pRequest, AREA_EEPROM, pRequest->m_aEepromWrite, pImage, flags);
+    WriteRanges(pRequest, AREA_FLASH, pRequest->m_aFlashWrite, pImage, flags);
+    if (bMarker)
+        WriteDownloadMarker(pRequest, TRUE, flags);
 }
 
 void HQD71CommunicationDialog::EndSession(HComRequest* pRequest)
@@ -259,6 +319,9 @@ void HQD71CommunicationDialog::TransferRanges(HComRequest* pRequest, int nArea, 
                 pRequest->m_strStatus = QString::fromLatin1(TEXT_COMMUNICATION_ERROR);
                 break;
             }
+            if (bWrite && m_bTraceWrites)
+                DLG_TRACE(6, nArea == AREA_EEPROM ? "WriteMemory() EEPROM Addr=[0x%02X]" : "WriteMemory() Flash Page=[0x%02X]",
+                          nBlock);
             if (nArea == AREA_FLASH) {
                 StepProgress();
                 DLG_TRACE(5, "[FLASH %s Page=%03d]", pszWay, nBlock);

@@ -52,6 +52,7 @@ public:
     static constexpr UINT IDS_PASSWORD_MISMATCH = 123;
 
     static constexpr int SESSION_PAUSE_MS = 2000;  // after the handshake, whatever its outcome
+    static constexpr int ADJUST_BAUD_RATE = 9600;  // adjustment mode always runs at this speed
     static constexpr int IDC_OK = 1;
     static constexpr int IDC_CANCEL = 2;
 
@@ -65,6 +66,9 @@ public:
     static constexpr const char* TEXT_TIMEOUT = "TimeOut!";
     static constexpr const char* TEXT_SWITCH_RADIO_ON = "Switch radio On!";
     static constexpr const char* TEXT_DOWNLOAD_COMPLETE = "Download Complete!";
+    static constexpr const char* TEXT_BASIC_ALIGNMENT_FINISHED = "Basic Alignment is Finished!";
+    static constexpr const char* TEXT_CH_FINE_ALIGNMENT_FINISHED = "Channel Fine Alignment is Finished!";
+    static constexpr const char* TEXT_ADJ_RECOVERY_COMPLETE = "Adjustment Recovery Complete!";
     // Status line while a writing event writes.
     static constexpr const char* TEXT_NOW_DOWNLOADING = "Now downloading";
     // Status line while the pages of newly allocated channels are read (spelled so).
@@ -143,6 +147,19 @@ protected:
 
     // A box with the string-table text nId under a caption of its own; the answer.
     static int MessageBoxCaptioned(const QString& strCaption, UINT nId, UINT nStyle);
+    // The status text of a failed handshake, by the request's error code.
+    static QString HandshakeFailureText(const HComRequest* pRequest);
+    // The session's window caption, padded as every service session pads it.
+    void SetServiceCaption(const char* pszWords);
+    // The radio restarted and taken into adjustment mode at 9600 baud on the session's port,
+    // which then stays open; FALSE (status text set, port closed) when that failed.
+    BOOL EnterAdjustMode(HComRequest* pRequest);
+    // The opening of an alignment start with the radio's production code and password, then
+    // the read lists into the work buffer; FALSE (session ended, status text set) on a failure.
+    BOOL ReadForAlignment(HComRequest* pRequest, HSessionFlags& flags);
+    // The write lists from the request's image under "Now downloading", EEPROM then FLASH,
+    // bracketed by the download marker when bMarker holds.
+    void WriteLists(HComRequest* pRequest, BOOL bMarker, HSessionFlags& flags);
 
     // The transfer events (HUploadEvent.cpp, HDownloadEvent.cpp).
     int UploadEvent(HComRequest* pRequest);
@@ -155,6 +172,18 @@ protected:
     int AusCbUpdateEvent(HComRequest* pRequest);
     // The narrowband flag word reset after a question (HMaintenanceEvent.cpp).
     int MaintenanceEvent(HComRequest* pRequest);
+    // Basic Alignment (HAlignEvents.cpp): the start that writes the set-up file and enters
+    // adjustment mode, the write-back after a start that failed while writing, and the end.
+    int AlignStartEvent(HComRequest* pRequest);
+    int AlignStartFailEvent(HComRequest* pRequest);
+    int AlignEndEvent(HComRequest* pRequest);
+    // CH Fine Alignment (HChFineAlignEvents.cpp): start, end with the channel pages, cancel.
+    int ChFineAlignStartEvent(HComRequest* pRequest);
+    int ChFineAlignEndEvent(HComRequest* pRequest);
+    int ChFineAlignCancelEvent(HComRequest* pRequest);
+    // Adjustment Recovery (HAdjRecoveryEvents.cpp): the reading and the writing of the rebuild.
+    int AdjRecoveryStartEvent(HComRequest* pRequest);
+    int AdjRecoveryEndEvent(HComRequest* pRequest);
 
     // A minimised session window shows the program's icon.
     void paintEvent(QPaintEvent* pEvent) override;
@@ -176,4 +205,6 @@ private:
     std::array<EventHandler, EVENT_COUNT> m_aEventTable{};
     int m_nProgressPos = 0;
     BOOL m_bDestroyed = FALSE;
+    // Every block written also goes to the debug output (the end of Basic Alignment).
+    BOOL m_bTraceWrites = FALSE;
 };

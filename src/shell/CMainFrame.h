@@ -15,6 +15,7 @@
 class CQD71App;
 class CQD71Doc;
 class CQD71View;
+class HComRequest;
 class HSingleInstance;
 class QAction;
 class QLabel;
@@ -85,6 +86,37 @@ public:
     void ClearDownloadAreas(BYTE* pImage);
     static void ClearToneModeBit(BYTE* pImage);
 
+    // ---- Alignment commands (CMainFrameAlign.cpp, CMainFrameRecovery.cpp) ----
+    static BOOL IsAlignmentCommand(UINT nId);
+    // Basic Alignment: the radio's data replace the document, which is then untitled.
+    void OnBasicAlignment();
+    // CH Fine Alignment and Adjustment Recovery work on buffers of their own.
+    void OnChFineAlignment();
+    void OnAdjustmentRecovery();
+    // What ReliabilityTest tells of the two sides of the adjustment data.
+    enum : int {
+        RELIABILITY_BOTH_RIGHT = 0,
+        RELIABILITY_EEPROM_RIGHT = 1,
+        RELIABILITY_FLASH_RIGHT = 2,
+        RELIABILITY_NEITHER = 3,
+        RELIABILITY_SIDE_MASK = 0x0F,
+        RELIABILITY_HARDWARE_WRONG = 0x80,
+    };
+    static int ReliabilityTest(const BYTE* pRadio);
+    // Rebuilds the radio copy and fills the end request's write lists: 1 when it is to be sent.
+    int AdjustmentRecovery(BYTE* pRadio, BYTE* pScratch, HComRequest* pEnd);
+    BOOL RecoveryOnBothLight(BYTE* pRadio, BYTE* pScratch, HComRequest* pEnd);
+    BOOL RecoveryOnEepromLight(BYTE* pRadio, BYTE* pScratch, HComRequest* pEnd);
+    BOOL RecoveryOnFlashLight(BYTE* pRadio, BYTE* pScratch, HComRequest* pEnd);
+    BOOL RecoveryOnHardwareWrong(BYTE* pRadio, BYTE* pScratch, HComRequest* pEnd);
+    // TRUE when a saved file is of the radio's band, product type and TX power.
+    static BOOL FileCheckOnRecovery(const BYTE* pRadio, const BYTE* pFile);
+    // TRUE when the radio's production data fit its shipping copy, or the user accepts a small
+    // difference of the lot number.
+    static BOOL SerialNumberCheck(const BYTE* pRadio);
+    // The channel pages no allocated channel uses, from the built-in default image.
+    static void RestoreChannelArea(BYTE* pImage);
+
     // The save question and the closing note; TRUE when the frame may close.
     BOOL OnClose();
     // Writes the window's settings; runs once, when the frame closes or goes.
@@ -135,6 +167,12 @@ private:
     void AfterUpload();
     void MakeUntitled();
     void EndRadioCommand();
+    void RunAlignmentCommand(UINT nId);
+    // The document takes the radio's data, untitled and modified.
+    void TakeRadioImage(const BYTE* pRadio);
+    static void FixRecoveredChannels(BYTE* pRadio);
+    // A saved image file the user picks, read and checked against the radio.
+    BOOL LoadRecoveryFile(const BYTE* pRadio, BYTE* pScratch);
 
     CQD71Doc* m_pDoc;
     CQD71App* m_pApp;

@@ -85,14 +85,14 @@ HTransferLists::HConditions DownloadConditions()
 
 BOOL CMainFrame::IsRadioEnabled(UINT nId) const
 {
-    return (FindOneRequest(nId) != nullptr && m_pDoc != nullptr) ? TRUE : FALSE;
+    return ((FindOneRequest(nId) != nullptr || IsAlignmentCommand(nId)) && m_pDoc != nullptr) ? TRUE : FALSE;
 }
 
 void CMainFrame::OnMenuRadio(UINT nId)
 {
     HLOG_FUNC_IN("OnMenuRadio");
     const HOneRequest* pRow = FindOneRequest(nId);
-    if (pRow == nullptr || m_pDoc == nullptr) {
+    if ((pRow == nullptr && !IsAlignmentCommand(nId)) || m_pDoc == nullptr) {
         HLOG_FUNC_OUT("OnMenuRadio");
         return;
     }
@@ -128,6 +128,11 @@ void CMainFrame::OnMenuRadio(UINT nId)
         HLOG(3, "Download end (%d)", nResult);
         break;
     }
+    case ID_RADIO_BASIC_ALIGNMENT:
+    case ID_RADIO_CH_FINE_ALIGNMENT:
+    case ID_RADIO_ADJUSTMENT_RECOVER:
+        RunAlignmentCommand(nId);
+        break;
     default:
         HLOG(3, "Maintenance start");
         HLOG(3, "Maintenance end (%d)", RunCommunication(nId));

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "HAlignSetupFile.h"
 #include "HChannels.h"
 #include "HDataFile.h"
 #include "HGlobals.h"
@@ -300,3 +301,53 @@ TEST_F(DefaultImageTest, AusCbFileHasTheAusCbChannelPlan)
 }
 
 } // namespace
+
+// The alignment set-up files beside the program: one per band that is aligned and per column
+// (mobile high, mobile middle, handheld), each the band's factory image with the column's TX
+// power and product type and the generator settings of the alignment pages in its tail.
+TEST_F(DefaultImageTest, AlignmentSetupFilesAreTheBandsFactoryImagesOfTheirColumn)
+{
+    struct Case {
+        int nBand;
+        int nTxPower;
+        int nProductType;
+        const char* pszFile;  // null: no radio of this kind is aligned
+    };
+    const Case cases[] = {
+        {0, 0, 0, "mvmh.o71"}, {0, 1, 0, "mvmm.o71"}, {0, 0, 2, "hvm.o71"}, {0, 1, 2, "hvm.o71"},
+        {2, 0, 0, "muah.o71"}, {2, 1, 1, "muam.o71"}, {2, 0, 2, "hua.o71"},
+        {3, 0, 1, "mudh.o71"}, {3, 1, 0, "mudm.o71"}, {3, 1, 2, "hud.o71"},
+        {6, 0, 0, "muih.o71"}, {6, 1, 0, "muim.o71"}, {6, 0, 2, "hui.o71"},
+        {1, 0, 0, nullptr},    {4, 0, 0, nullptr},    {5, 1, 2, nullptr},  {0, 2, 0, nullptr},
+        {7, 0, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "band " << c.nBand << " power " << c.nTxPower << " type " << c.nProductType);
+        const QString strName = GetAlignSetupFileName(c.nBand, c.nTxPower, c.nProductType);
+        EXPECT_EQ(strName, c.pszFile != nullptr ? QString::fromLatin1(c.pszFile) : QString());
+        if (c.pszFile == nullptr)
+            continue;
+        const Image file = ReadShippedFile(c.pszFile);
+        ASSERT_EQ(file.size(), static_cast<std::size_t>(MEMORY_IMAGE_SIZE));
+        ExpectFactoryValues(file);
+        ExpectChannelRoundTrip(file);
+
+        HHardwareData hardware;
+        hardware.Load(file.data());
+        EXPECT_EQ(hardware.GetData(HHardwareData::BAND), c.nBand);
+        EXPECT_EQ(hardware.GetData(HHardwareData::PRODUCT_TYPE), c.nProductType == 2 ? 2 : 0);
+        if (c.nProductType != 2) {
+            EXPECT_EQ(hardware.GetData(HHardwareData::TX_POWER), c.nTxPower);
+        }
+        // The band's alignment, channels and test frequencies; only the hardware byte, its sums
+        // and the tail's generator settings tell the file from the band's default image.
+        const Image band = DefaultImage(c.nBand);
+        for (int i = 6; i < 33; ++i)
+            ASSERT_EQ(file[i], band[i]) << "byte " << i;
+        for (int i = HImageMap::CHANNEL_RECORDS; i < HImageMap::CHANNEL_RECORDS + 43 * 128; ++i)
+            ASSERT_EQ(file[i], band[i]) << "byte " << i;
+        EXPECT_EQ(file[12684], 10);    // tight NSQ level, wide
+        EXPECT_EQ(file[12687], 0x83);  // threshold NSQ level, wide: -3 dBuV
+        EXPECT_EQ(file[12702], 10);    // RX tune level at the high channel
+    }
+}

@@ -209,7 +209,7 @@ TEST_F(HCommunicationDialogTest, EventWithoutHandlerFailsQuietly)
 {
     Dialog dialog(Dialog::MODE_UPLOAD, &m_port, nullptr);
     dialog.Create();
-    for (int nEvent : {static_cast<int>(Dialog::EVENT_ALIGN_START), -1, static_cast<int>(Dialog::EVENT_COUNT), 1000}) {
+    for (int nEvent : {-1, static_cast<int>(Dialog::EVENT_COUNT), 1000}) {
         EXPECT_EQ(dialog.GetEventHandler(nEvent), nullptr);
         HTestMessages boxes;
         HComRequest* pRequest = NewRequest(nEvent);

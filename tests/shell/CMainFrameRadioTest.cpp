@@ -24,15 +24,6 @@ namespace {
 
 constexpr int kTailMarker = MEMORY_IMAGE_SIZE - 1;
 
-void SetTags(Bytes& image, const char* pszPrefix, int nCount)
-{
-    HChannels channels;
-    channels.Load(image.data());
-    for (int n = 0; n < nCount; ++n)
-        channels.SetChannelText(n, CH_TAG, QString::asprintf("%s%03d", pszPrefix, n));
-    channels.Save(image.data());
-}
-
 // Counts the key presses that reach a widget.
 class HKeyCounter : public QObject {
 public:

@@ -428,26 +428,6 @@ TEST_F(CMainFrameTest, RecentFilesAppearNewestFirstInTheFileMenuAndOpenFromThere
     EXPECT_EQ(m_pApp->GetRecentFiles().GetAt(0), strFirst);
 }
 
-TEST_F(CMainFrameTest, CommandsNotBuiltYetAreGreyAndTheirKeysDoNothing)
-{
-    Start();
-    const UINT aIds[] = {ID_RADIO_BASIC_ALIGNMENT, ID_RADIO_CH_FINE_ALIGNMENT, ID_RADIO_ADJUSTMENT_RECOVER};
-    Frame()->UpdateCommandUI();
-    for (UINT nId : aIds) {
-        EXPECT_FALSE(Frame()->IsCommandEnabled(nId)) << nId;
-        if (QAction* pAction = Frame()->GetAction(nId)) {
-            EXPECT_FALSE(pAction->isEnabled()) << nId;
-        }
-    }
-    // Their keys neither change the image nor open anything.
-    SendViewMessage(Frame()->GetView(), WM_SAVEDATA);
-    const HImage before = DocumentImage(Doc());
-    QTest::keyClick(Frame(), Qt::Key_F8);
-    EXPECT_EQ(FirstDifference(DocumentImage(Doc()), before), -1);
-    EXPECT_EQ(m_messages.Count(), 0);
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-}
-
 }  // namespace
 
 namespace {

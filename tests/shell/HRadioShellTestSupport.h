@@ -80,5 +80,16 @@ protected:
     bool m_bRadioStarted = false;
 };
 
+// Channels 0 to nCount - 1 tagged with the prefix and their number, so that a page out of place
+// shows.
+inline void SetTags(Bytes& image, const char* pszPrefix, int nCount)
+{
+    HChannels channels;
+    channels.Load(image.data());
+    for (int n = 0; n < nCount; ++n)
+        channels.SetChannelText(n, CH_TAG, QString::asprintf("%s%03d", pszPrefix, n));
+    channels.Save(image.data());
+}
+
 inline std::pair<QString, UINT> BoxOf(UINT nId, UINT nIcon) { return {LoadStringById(nId), nIcon}; }
 inline std::pair<QString, UINT> BoxOf(const char* pszText, UINT nIcon) { return {QString::fromLatin1(pszText), nIcon}; }
