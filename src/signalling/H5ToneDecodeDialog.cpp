@@ -332,10 +332,8 @@ bool H5ToneDecodeDialog::PreTranslateGrid(QObject* pWatched, QEvent* pEvent)
             ShowHelp(kHelpBase + static_cast<UINT>(std::max(0, pGrid->GetCol())));
             return true;
         }
-        if (pKey->key() == Qt::Key_Space && pKey->modifiers() == Qt::NoModifier) {
-            // A code has no blank: Space there must not open the editor on an empty text.
-            return OnStepKey(pGrid->GetRow(), pGrid->GetCol()) || pGrid->GetCol() == COL_CODE;
-        }
+        if (pKey->key() == Qt::Key_Space && pKey->modifiers() == Qt::NoModifier)
+            return OnStepKey(pGrid->GetRow(), pGrid->GetCol());
         if ((pKey->key() == Qt::Key_Return || pKey->key() == Qt::Key_Enter) && pGrid->GetCol() == COL_PLAY) {
             PlayToneSample(pGrid->GetRow());
             return true;

@@ -181,10 +181,8 @@ bool H5ToneEncodeDialog::PreTranslateGrid(QObject* pWatched, QEvent* pEvent)
             ShowHelp(kHelpBase + static_cast<UINT>(std::max(0, pGrid->GetCol())));
             return true;
         }
-        if (nKey == Qt::Key_Space && static_cast<QKeyEvent*>(pEvent)->modifiers() == Qt::NoModifier) {
-            // A code has no blank: Space there must not open the editor on an empty text.
-            return StepCell(pGrid->GetRow(), pGrid->GetCol()) != FALSE || pGrid->GetCol() == COL_CODE;
-        }
+        if (nKey == Qt::Key_Space && static_cast<QKeyEvent*>(pEvent)->modifiers() == Qt::NoModifier)
+            return StepCell(pGrid->GetRow(), pGrid->GetCol()) != FALSE;
         return false;
     }
     if (pEvent->type() == QEvent::MouseButtonDblClick &&

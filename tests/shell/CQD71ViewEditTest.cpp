@@ -33,15 +33,14 @@ namespace {
 
 class CQD71ViewEditTest : public HViewEditFixture {};
 
-// Types the keys into the grid's current cell: the first key starts the edit, the rest go to
-// the editor, Enter ends it.
+// Types the keys into the grid's current cell as the keyboard sends them: to the grid until a
+// key opens the cell's editor, then to the editor; Enter ends the edit.
 void TypeInCell(HQdFlexgrid& grid, const char* pszKeys)
 {
-    QTest::keyClick(&grid, pszKeys[0]);
+    for (const char* p = pszKeys; *p; ++p)
+        QTest::keyClick(grid.GetEditor() ? grid.GetEditor() : &grid, *p);
     auto* pEdit = qobject_cast<QLineEdit*>(grid.GetEditor());
     ASSERT_NE(pEdit, nullptr) << pszKeys;
-    for (const char* p = pszKeys + 1; *p; ++p)
-        QTest::keyClick(pEdit, *p);
     QTest::keyClick(pEdit, Qt::Key_Return);
     // Enter ends the edit from the event loop.
     ASSERT_TRUE(QTest::qWaitFor([&grid] { return !grid.IsEditing(); })) << pszKeys;
@@ -149,6 +148,28 @@ TEST_F(CQD71ViewEditTest, RefusedTypingChangesNothing)
     Current(5, 3);
     QTest::keyClick(&Grid(), 'a');
     EXPECT_FALSE(Grid().IsEditing());
+}
+
+TEST_F(CQD71ViewEditTest, AStrayKeyThenAClickElsewhereKeepsTheCell)
+{
+    Open(HRadio());
+    // A key each typed column refuses as the first one; then the user clicks another cell.
+    struct Case { int row; int col; char key; };
+    for (const Case& c : {Case{4, 3, '!'}, Case{5, 4, 'x'}, Case{6, 5, '-'}, Case{7, 6, '5'}, Case{8, 7, 'x'}}) {
+        const int ch = m_pView->RowChannel(c.row);
+        const std::vector<int> before = Values(m_pView->GetChannels(), ch);
+        const QString strCell = Cell(c.row, c.col);
+        Current(c.row, c.col);
+        QTest::keyClick(&Grid(), c.key);
+        EXPECT_FALSE(Grid().IsEditing()) << c.col;
+        QTest::mouseClick(Grid().viewport(), Qt::LeftButton, {},
+                          Grid().visualItemRect(Grid().item(c.row + 1 - 2, 0)).center());
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !Grid().IsEditing(); })) << c.col;
+        EXPECT_EQ(Cell(c.row, c.col), strCell) << c.col;
+        EXPECT_EQ(Values(m_pView->GetChannels(), ch), before) << c.col;
+    }
+    SendViewMessage(m_pView.get(), WM_SAVEDATA);
+    EXPECT_EQ(FirstDifference(m_image, m_original), -1);
 }
 
 TEST_F(CQD71ViewEditTest, EnterSpaceAndDoubleClick)

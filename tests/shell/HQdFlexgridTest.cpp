@@ -379,6 +379,36 @@ TEST_F(HQdFlexgridEditTest, TypedKeysAreFilteredAndReplaced)
     EXPECT_EQ(m_log, (std::vector<std::string>{"before 3,1", "validate 3,1 C-1A", "after 3,1"}));
 }
 
+TEST_F(HQdFlexgridEditTest, AKeyTheCellRefusesLeavesNoEditorBehind)
+{
+    m_keyFilter = [](int* pKey) {
+        if (*pKey < '0' || *pKey > '9')
+            *pKey = 0;
+    };
+    // Typed on the grid, then the user clicks another cell: the cell keeps its text.
+    QTest::keyClick(&m_grid, Qt::Key_X);
+    EXPECT_FALSE(m_grid.IsEditing());
+    EXPECT_EQ(m_grid.GetEditor(), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Editor(m_grid) == nullptr; }));
+    QTest::mouseClick(m_grid.viewport(), Qt::LeftButton, {}, m_grid.visualItemRect(m_grid.item(0, 2)).center());
+    QTest::qWait(20);
+    EXPECT_EQ(m_grid.GetTextMatrix(3, 1), QStringLiteral("3/1"));
+    // Space is a key like any other; and so is a start from the program.
+    m_grid.SetRow(4);
+    m_grid.SetCol(1);
+    QTest::keyClick(&m_grid, Qt::Key_Space);
+    EXPECT_FALSE(m_grid.IsEditing());
+    EXPECT_FALSE(m_grid.StartEdit(4, 2, 'q'));
+    EXPECT_FALSE(m_grid.IsEditing());
+    EXPECT_EQ(m_grid.GetTextMatrix(4, 1), QStringLiteral("4/1"));
+    EXPECT_EQ(m_grid.GetTextMatrix(4, 2), QStringLiteral("4/2"));
+    EXPECT_EQ(m_log, (std::vector<std::string>{"before 3,1", "before 4,1", "before 4,2"}));
+    // A key the cell takes opens the editor on it.
+    QTest::keyClick(&m_grid, Qt::Key_7);
+    ASSERT_TRUE(m_grid.IsEditing());
+    EXPECT_EQ(m_grid.GetEditText(), QStringLiteral("7"));
+}
+
 TEST_F(HQdFlexgridEditTest, EscapeAndRefusedTextKeepTheCell)
 {
     QTest::keyClick(&m_grid, Qt::Key_Return);  // Enter edits the text as it stands

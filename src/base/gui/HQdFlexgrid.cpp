@@ -853,6 +853,12 @@ BOOL HQdFlexgrid::StartEdit(int nRow, int nCol, int nKey)
         emit KeyPressEdit(nRow, nCol, &nTyped);
         if (nTyped >= 32)
             pEdit->insert(QString(QChar(nTyped)));
+        // A key the cell refused typed nothing: leaving that empty editor would erase the
+        // cell, so the edit ends at once and the cell keeps its text.
+        if (pEdit->text().isEmpty()) {
+            EndEdit(FALSE);
+            return FALSE;
+        }
     } else if (auto* pCombo = qobject_cast<QComboBox*>(m_pEditor.data()); pCombo && isVisible()) {
         pCombo->showPopup();
     }

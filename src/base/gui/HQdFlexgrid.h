@@ -139,8 +139,9 @@ public:
     void SetEditMaxLength(int nLength);
     int GetEditMaxLength() const { return m_nEditMaxLength; }
     // Starts an edit of the cell as typing, Enter or a double-click would: BeforeEdit first; a
-    // typed key (non-zero) replaces the text and goes through KeyPressEdit. TRUE when an
-    // editor is open afterwards.
+    // typed key (non-zero) replaces the text and goes through KeyPressEdit, and when that typed
+    // nothing into the editor the edit ends at once, the cell unchanged. TRUE when an editor is
+    // open afterwards.
     BOOL StartEdit(int nRow, int nCol, int nKey = 0);
     // Ends the edit as Enter would (bCommit) or as Esc would.
     void EndEdit(BOOL bCommit);
