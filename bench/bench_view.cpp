@@ -31,8 +31,9 @@ private:
     BYTE* m_pImage;
 };
 
-// The VHF default image with a display and all 128 channels in use in one group.
-std::vector<BYTE> FullImage()
+// The VHF default image with a display and all 128 channels in one group, all in use and
+// tagged "CHANnnnn"; the other variant has every second channel out of use and other tags.
+std::vector<BYTE> FullImage(int nVariant = 0)
 {
     std::vector<BYTE> image(MEMORY_IMAGE_SIZE);
     GetDefaultImage(0, 0, image.data());
@@ -46,8 +47,8 @@ std::vector<BYTE> FullImage()
     for (int g = 0; g < 8; ++g)
         channels.SetGroupChannelCount(g, g == 0 ? HChannels::CHANNEL_MAX : 0);
     for (int n = 0; n < HChannels::CHANNEL_MAX; ++n) {
-        channels.SetChannelData(n, CH_IN_USE, 1);
-        channels.SetChannelText(n, CH_TAG, QString::asprintf("CHAN%04d", n + 1));
+        channels.SetChannelData(n, CH_IN_USE, (nVariant == 0 || n % 2 == 0) ? 1 : 0);
+        channels.SetChannelText(n, CH_TAG, QString::asprintf(nVariant == 0 ? "CHAN%04d" : "ALT%04d", n + 1));
     }
     channels.Save(image.data());
     return image;
@@ -70,6 +71,28 @@ void BM_ViewLoadData(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * HChannels::CHANNEL_MAX);
 }
 BENCHMARK(BM_ViewLoadData)->Unit(benchmark::kMillisecond);
+
+// The same with the image changing between two variants on every reload, so that the tag,
+// colour and check cells of every row change each time.
+void BM_ViewLoadDataChanged(benchmark::State& state)
+{
+    const std::vector<BYTE> aImage[2] = {FullImage(0), FullImage(1)};
+    std::vector<BYTE> image = aImage[0];
+    HBenchFrame frame(image.data());
+    CQD71View view;
+    view.OnInitialUpdate(&frame);
+    int nNext = 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        image = aImage[nNext];
+        nNext = 1 - nNext;
+        state.ResumeTiming();
+        SendViewMessage(&view, WM_LOADDATA);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * HChannels::CHANNEL_MAX);
+}
+BENCHMARK(BM_ViewLoadDataChanged)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

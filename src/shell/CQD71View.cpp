@@ -306,6 +306,7 @@ void CQD71View::OnLoadData()
         m_channels.SetCommonData(HChannels::COMMON_OPTION_C, m_option.GetData(HOptionData::OPTION_UNIT_C));
         m_channels.SetCommonData(HChannels::COMMON_OPTION_UNIT, m_option.GetData(HOptionData::OPTION_UNIT));
         m_channels.Save(m_pMainMemory);
+        m_channels.Load(m_pMainMemory);
     };
     if (nUnit == HOptionData::UNIT_ENCRYPTION) {
         for (int n = 0; n < HChannels::CHANNEL_MAX; ++n)
@@ -321,7 +322,6 @@ void CQD71View::OnLoadData()
         }
         handOverOptionUnit();
     }
-    m_channels.Load(m_pMainMemory);
     RefreshView();
     AdjustColumns();
 }

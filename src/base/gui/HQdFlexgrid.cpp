@@ -60,6 +60,111 @@ int TypedKeyCode(const QKeyEvent* pEvent)
 }  // namespace
 
 // ---------------------------------------------------------------------------------------
+// A cell. Beside Qt's own storage it keeps the text, colours and picture the grid writes in
+// plain members, kept by every setData, so that painting a cell again with what it already
+// shows costs a compare: no QVariant, no change signal and no repaint of the cell.
+
+class HQdFlexItem : public QTableWidgetItem {
+public:
+    static constexpr int TYPE = QTableWidgetItem::UserType + 1;
+    // A colour that no brush the grid writes has: no brush, or one the grid did not write.
+    static constexpr qint64 NO_BRUSH = -1;
+    static constexpr qint64 OTHER_BRUSH = -2;
+
+    HQdFlexItem() : QTableWidgetItem(TYPE)
+    {
+        setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+    }
+
+    static HQdFlexItem* From(QTableWidgetItem* pItem)
+    {
+        return (pItem != nullptr && pItem->type() == TYPE) ? static_cast<HQdFlexItem*>(pItem) : nullptr;
+    }
+
+    HQdFlexItem(const HQdFlexItem&) = delete;
+    HQdFlexItem& operator=(const HQdFlexItem&) = default;
+
+    // Qt's copy of an item forgets its type; a copy here starts as a cell of this grid.
+    QTableWidgetItem* clone() const override
+    {
+        auto* pCopy = new HQdFlexItem;
+        *pCopy = *this;
+        return pCopy;
+    }
+
+    void setData(int nRole, const QVariant& value) override
+    {
+        QTableWidgetItem::setData(nRole, value);
+        switch (nRole) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            m_bPlainText = !value.isValid() || value.typeId() == QMetaType::QString;
+            m_strText = m_bPlainText ? value.toString() : QString();
+            break;
+        case Qt::ForegroundRole: m_nFore = BrushKey(value); break;
+        case Qt::BackgroundRole: m_nBack = BrushKey(value); break;
+        case kPictureRole: m_nPicture = value.value<QPixmap>().cacheKey(); break;
+        case kPictureAlignRole: m_nPictureAlign = value.isValid() ? value.toInt() : -1; break;
+        default: break;
+        }
+    }
+
+    // Each writes through Qt only what differs from what the cell holds; a cell of another
+    // kind is always written.
+    static void WriteText(QTableWidgetItem* pItem, const QString& strText)
+    {
+        const HQdFlexItem* pCell = From(pItem);
+        if (pCell == nullptr || !pCell->m_bPlainText || pCell->m_strText != strText)
+            pItem->setText(strText);
+    }
+    static void WriteColor(QTableWidgetItem* pItem, int nRole, DWORD crColor, const QBrush& brush)
+    {
+        const HQdFlexItem* pCell = From(pItem);
+        if (pCell == nullptr || (nRole == Qt::BackgroundRole ? pCell->m_nBack : pCell->m_nFore) != crColor)
+            pItem->setData(nRole, brush);
+    }
+    static void WritePicture(QTableWidgetItem* pItem, const QPixmap& picture, int nAlignment)
+    {
+        const HQdFlexItem* pCell = From(pItem);
+        if (pCell && pCell->m_nPicture == picture.cacheKey() &&
+            (picture.isNull() || pCell->m_nPictureAlign == nAlignment))
+            return;
+        if (picture.isNull()) {
+            pItem->setData(kPictureRole, QVariant());
+        } else {
+            pItem->setData(kPictureRole, picture);
+            pItem->setData(kPictureAlignRole, nAlignment);
+        }
+    }
+
+private:
+    // A plain colour as the grid writes it (0x00BBGGRR).
+    static qint64 BrushKey(const QVariant& value)
+    {
+        if (!value.isValid())
+            return NO_BRUSH;
+        if (value.typeId() != QMetaType::QBrush)
+            return OTHER_BRUSH;
+        const QBrush brush = value.value<QBrush>();
+        if (brush.style() == Qt::NoBrush)
+            return NO_BRUSH;
+        const QColor color = brush.color();
+        const DWORD crColor = HQdFlexgrid::FromQColor(color);
+        if (brush.style() != Qt::SolidPattern || !brush.transform().isIdentity() ||
+            color != HQdFlexgrid::ToQColor(crColor))
+            return OTHER_BRUSH;
+        return crColor;
+    }
+
+    QString m_strText;
+    bool m_bPlainText = true;
+    qint64 m_nFore = NO_BRUSH;
+    qint64 m_nBack = NO_BRUSH;
+    qint64 m_nPicture = 0;  // the picture's cache key; 0 for none
+    int m_nPictureAlign = -1;
+};
+
+// ---------------------------------------------------------------------------------------
 // Header rows: drawn by this header, so that several rows fit and equal neighbours merge.
 
 class HQdFlexHeader : public QHeaderView {
@@ -263,6 +368,7 @@ HQdFlexgrid::HQdFlexgrid(QWidget* pParent) : QTableWidget(pParent)
 
     m_pDelegate = new HQdFlexDelegate(this);
     setItemDelegate(m_pDelegate);
+    setItemPrototype(new HQdFlexItem);
     // Edits start only through StartEdit, which asks BeforeEdit first.
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -279,6 +385,8 @@ HQdFlexgrid::HQdFlexgrid(QWidget* pParent) : QTableWidget(pParent)
     verticalHeader()->viewport()->installEventFilter(this);
 
     connect(this, &QTableWidget::currentCellChanged, this, [this](int nRow, int nCol, int nOldRow, int nOldCol) {
+        // Whoever moved the current cell last decides it, not a check cell painted before.
+        m_nPendingRow = m_nPendingCol = -1;
         if (nRow >= 0 && (nRow != nOldRow || nCol != nOldCol))
             emit RowColChange();
     });
@@ -314,6 +422,7 @@ int HQdFlexgrid::HeaderRowHeight() const { return fontMetrics().height() + 6; }
 
 void HQdFlexgrid::SetCols(int nCols)
 {
+    ApplyPendingCurrent();
     nCols = std::max(nCols, m_nFixedCols);
     const int nOld = GetCols();
     setColumnCount(nCols - m_nFixedCols);
@@ -327,15 +436,19 @@ void HQdFlexgrid::SetCols(int nCols)
     m_pHeader->viewport()->update();
 }
 
-int HQdFlexgrid::GetCols() const { return columnCount() + m_nFixedCols; }
+// The model's own counts: the table's rowCount() and columnCount() look their model up on each
+// call, and every cell written asks for both.
+int HQdFlexgrid::GetCols() const { return model()->columnCount() + m_nFixedCols; }
 
 void HQdFlexgrid::SetRows(int nRows)
 {
+    ApplyPendingCurrent();
+    const int nOld = rowCount();
     setRowCount(std::max(0, nRows - m_nFixedRows));
-    FillItems();
+    FillItems(nOld);
 }
 
-int HQdFlexgrid::GetRows() const { return rowCount() + m_nFixedRows; }
+int HQdFlexgrid::GetRows() const { return model()->rowCount() + m_nFixedRows; }
 
 void HQdFlexgrid::SetFixedRows(int nRows)
 {
@@ -383,17 +496,14 @@ void HQdFlexgrid::UpdateHeaderHeight()
     m_pHeader->viewport()->update();
 }
 
-void HQdFlexgrid::FillItems()
+void HQdFlexgrid::FillItems(int nFirstRow)
 {
     const int nRows = rowCount();
     const int nCols = columnCount();
-    for (int r = 0; r < nRows; ++r) {
+    for (int r = std::max(0, nFirstRow); r < nRows; ++r) {
         for (int c = 0; c < nCols; ++c) {
-            if (item(r, c) == nullptr) {
-                auto* pItem = new QTableWidgetItem;
-                pItem->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
-                setItem(r, c, pItem);
-            }
+            if (item(r, c) == nullptr)
+                setItem(r, c, new HQdFlexItem);
         }
         if (m_nFixedCols > 0 && verticalHeaderItem(r) == nullptr)
             setVerticalHeaderItem(r, new QTableWidgetItem(QString()));
@@ -407,15 +517,16 @@ bool HQdFlexgrid::IsDataCell(int nRow, int nCol) const
 
 QTableWidgetItem* HQdFlexgrid::CellItem(int nRow, int nCol) const
 {
-    return IsDataCell(nRow, nCol) ? item(nRow - m_nFixedRows, nCol - m_nFixedCols) : nullptr;
+    // The table itself answers null beyond its last row and column.
+    return (nRow >= m_nFixedRows && nCol >= m_nFixedCols) ? item(nRow - m_nFixedRows, nCol - m_nFixedCols) : nullptr;
 }
 
 QTableWidgetItem* HQdFlexgrid::EnsureItem(int nRow, int nCol)
 {
     QTableWidgetItem* pItem = CellItem(nRow, nCol);
     if (pItem == nullptr && IsDataCell(nRow, nCol)) {
-        FillItems();
-        pItem = CellItem(nRow, nCol);
+        pItem = new HQdFlexItem;
+        setItem(nRow - m_nFixedRows, nCol - m_nFixedCols, pItem);
     }
     return pItem;
 }
@@ -425,6 +536,7 @@ QTableWidgetItem* HQdFlexgrid::EnsureItem(int nRow, int nCol)
 
 BOOL HQdFlexgrid::SetRow(int nRow)
 {
+    ApplyPendingCurrent();
     if (nRow < m_nFixedRows || nRow >= GetRows() || columnCount() == 0)
         return FALSE;
     const int nCol = std::max(currentColumn(), 0);
@@ -434,12 +546,13 @@ BOOL HQdFlexgrid::SetRow(int nRow)
 
 int HQdFlexgrid::GetRow() const
 {
-    const int nRow = currentRow();
+    const int nRow = m_nPendingRow >= 0 ? m_nPendingRow : currentRow();
     return nRow < 0 ? -1 : nRow + m_nFixedRows;
 }
 
 BOOL HQdFlexgrid::SetCol(int nCol)
 {
+    ApplyPendingCurrent();
     if (nCol < m_nFixedCols || nCol >= GetCols() || rowCount() == 0)
         return FALSE;
     const int nRow = std::max(currentRow(), 0);
@@ -449,12 +562,13 @@ BOOL HQdFlexgrid::SetCol(int nCol)
 
 int HQdFlexgrid::GetCol() const
 {
-    const int nCol = currentColumn();
+    const int nCol = m_nPendingCol >= 0 ? m_nPendingCol : currentColumn();
     return nCol < 0 ? -1 : nCol + m_nFixedCols;
 }
 
 void HQdFlexgrid::SetRowSel(int nRow)
 {
+    ApplyPendingCurrent();
     const int nCurRow = currentRow();
     if (nCurRow < 0 || rowCount() == 0)
         return;
@@ -469,7 +583,8 @@ void HQdFlexgrid::SetRowSel(int nRow)
 void HQdFlexgrid::GetSelection(int& nRow1, int& nCol1, int& nRow2, int& nCol2) const
 {
     const QItemSelection selection = selectionModel()->selection();
-    if (selection.isEmpty()) {
+    // A check cell painted while redraw is off is the selection once it becomes current.
+    if (selection.isEmpty() || m_nPendingRow >= 0) {
         nRow1 = nRow2 = GetRow();
         nCol1 = nCol2 = GetCol();
         return;
@@ -526,11 +641,13 @@ bool HQdFlexgrid::eventFilter(QObject* pWatched, QEvent* pEvent)
     switch (pEvent->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
+        ApplyPendingCurrent();
         TrackMouse(pWatched, static_cast<QMouseEvent*>(pEvent)->position().toPoint());
         [[fallthrough]];
     case QEvent::MouseButtonRelease:
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
+        ApplyPendingCurrent();
         if (m_preTranslate && m_preTranslate(pWatched, pEvent))
             return true;
         break;
@@ -574,6 +691,8 @@ void HQdFlexgrid::mouseDoubleClickEvent(QMouseEvent* pEvent)
 void HQdFlexgrid::SetRedraw(BOOL bRedraw)
 {
     m_bRedraw = bRedraw != FALSE;
+    if (m_bRedraw)
+        ApplyPendingCurrent();
     setUpdatesEnabled(m_bRedraw);
     if (m_bRedraw) {
         viewport()->update();
@@ -592,14 +711,11 @@ void HQdFlexgrid::SetCellRangeProperty(int nRow1, int nCol1, int nRow2, int nCol
     const int c1 = std::max(std::min(nCol1, nCol2), m_nFixedCols);
     const int c2 = std::min(std::max(nCol1, nCol2), GetCols() - 1);
     const QBrush brush(ToQColor(crValue));
+    const int nRole = nProperty == RANGE_BACKCOLOR ? Qt::BackgroundRole : Qt::ForegroundRole;
     for (int r = r1; r <= r2; ++r)
         for (int c = c1; c <= c2; ++c)
-            if (QTableWidgetItem* pItem = EnsureItem(r, c)) {
-                if (nProperty == RANGE_BACKCOLOR)
-                    pItem->setBackground(brush);
-                else
-                    pItem->setForeground(brush);
-            }
+            if (QTableWidgetItem* pItem = EnsureItem(r, c))
+                HQdFlexItem::WriteColor(pItem, nRole, crValue, brush);
 }
 
 void HQdFlexgrid::SetCellBackColor(int nRow, int nCol, DWORD crColor)
@@ -653,6 +769,12 @@ QString HQdFlexgrid::GetTextMatrix(int nRow, int nCol) const
 
 void HQdFlexgrid::SetTextMatrix(int nRow, int nCol, const QString& strText)
 {
+    // Data cells first: a fill writes thousands of them.
+    if (nRow >= m_nFixedRows && nCol >= m_nFixedCols) {
+        if (QTableWidgetItem* pItem = EnsureItem(nRow, nCol))
+            HQdFlexItem::WriteText(pItem, strText);
+        return;
+    }
     if (nRow < 0 || nCol < 0 || nRow >= GetRows() || nCol >= GetCols())
         return;
     if (nRow < m_nFixedRows) {
@@ -671,23 +793,13 @@ void HQdFlexgrid::SetTextMatrix(int nRow, int nCol, const QString& strText)
             setVerticalHeaderItem(nRow - m_nFixedRows, pItem);
         }
         pItem->setText(strText);
-        return;
     }
-    if (QTableWidgetItem* pItem = EnsureItem(nRow, nCol))
-        pItem->setText(strText);
 }
 
 void HQdFlexgrid::SetCellPicture(int nRow, int nCol, const QPixmap& picture, int nAlignment)
 {
-    QTableWidgetItem* pItem = EnsureItem(nRow, nCol);
-    if (pItem == nullptr)
-        return;
-    if (picture.isNull()) {
-        pItem->setData(kPictureRole, QVariant());
-    } else {
-        pItem->setData(kPictureRole, picture);
-        pItem->setData(kPictureAlignRole, nAlignment);
-    }
+    if (QTableWidgetItem* pItem = EnsureItem(nRow, nCol))
+        HQdFlexItem::WritePicture(pItem, picture, nAlignment);
 }
 
 QPixmap HQdFlexgrid::GetCellPicture(int nRow, int nCol) const
@@ -712,16 +824,36 @@ const QPixmap& HQdFlexgrid::GetCheckPicture(int nIndex) const
 
 void HQdFlexgrid::SetCellCheck(int nRow, int nCol, BOOL bEnabled, BOOL bSet)
 {
-    // The check cell becomes the current cell, without scrolling the grid to it.
+    // The check cell becomes the current cell, without scrolling the grid to it. A fill with
+    // redraw off paints hundreds of them, and only the last one counts.
     if (IsDataCell(nRow, nCol)) {
-        const bool bAutoScroll = hasAutoScroll();
-        setAutoScroll(false);
-        setCurrentCell(nRow - m_nFixedRows, nCol - m_nFixedCols);
-        setAutoScroll(bAutoScroll);
+        m_nPendingRow = nRow - m_nFixedRows;
+        m_nPendingCol = nCol - m_nFixedCols;
+        if (m_bRedraw)
+            ApplyPendingCurrent();
+    }
+    const QString strText = bSet ? QStringLiteral(" ") : QStringLiteral("-");
+    QTableWidgetItem* pItem = EnsureItem(nRow, nCol);
+    if (pItem == nullptr) {
+        SetTextMatrix(nRow, nCol, strText);
+        return;
     }
     const int nPicture = 2 * (bEnabled ? 1 : 0) + (bSet ? 1 : 0);
-    SetCellPicture(nRow, nCol, m_aPicture[nPicture], PICTURE_CENTER);
-    SetTextMatrix(nRow, nCol, bSet ? QStringLiteral(" ") : QStringLiteral("-"));
+    HQdFlexItem::WritePicture(pItem, m_aPicture[nPicture], PICTURE_CENTER);
+    HQdFlexItem::WriteText(pItem, strText);
+}
+
+void HQdFlexgrid::ApplyPendingCurrent()
+{
+    const int nRow = m_nPendingRow;
+    const int nCol = m_nPendingCol;
+    m_nPendingRow = m_nPendingCol = -1;
+    if (nRow < 0 || nRow >= rowCount() || nCol < 0 || nCol >= columnCount())
+        return;
+    const bool bAutoScroll = hasAutoScroll();
+    setAutoScroll(false);
+    setCurrentCell(nRow, nCol);
+    setAutoScroll(bAutoScroll);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -834,6 +966,7 @@ QLineEdit* HQdFlexgrid::EditLine() const { return qobject_cast<QLineEdit*>(m_pEd
 
 BOOL HQdFlexgrid::StartEdit(int nRow, int nCol, int nKey)
 {
+    ApplyPendingCurrent();
     if (!IsDataCell(nRow, nCol) || IsEditing())
         return FALSE;
     bool bCancel = false;

@@ -106,7 +106,8 @@ public:
     void LoadCheckPictures();
     const QPixmap& GetCheckPicture(int nIndex) const;
     // Check cell: becomes the current cell; its picture by (enabled, set) and the text " " when
-    // set, "-" when not.
+    // set, "-" when not. While redraw is off, the last check cell painted becomes current once,
+    // when redraw is switched on or the current cell is next set, moved or read through the grid.
     void SetCellCheck(int nRow, int nCol, BOOL bEnabled, BOOL bSet);
 
     // ---- Columns ----
@@ -200,7 +201,10 @@ private:
     bool IsDataCell(int nRow, int nCol) const;
     QTableWidgetItem* CellItem(int nRow, int nCol) const;
     QTableWidgetItem* EnsureItem(int nRow, int nCol);
-    void FillItems();
+    // Gives every cell from data row nFirstRow on an item of its own.
+    void FillItems(int nFirstRow = 0);
+    // Makes the check cell painted while redraw was off the current cell.
+    void ApplyPendingCurrent();
     int TwipsToPixels(int nTwips) const;
     int PixelsToTwips(int nPixels) const;
     void ResizeSection(int nCol, int nPixels);
@@ -226,6 +230,9 @@ private:
     QVector<QString> m_aComboList;
     QPixmap m_aPicture[PICTURE_COUNT];
     bool m_bRedraw = true;
+    // The check cell painted last while redraw is off (data-cell coordinates; -1: none).
+    int m_nPendingRow = -1;
+    int m_nPendingCol = -1;
     int m_nHighLight = HIGHLIGHT_WITH_FOCUS;
     int m_nMouseRow = -1;
     int m_nMouseCol = -1;
