@@ -103,7 +103,7 @@ void H2ToneDecOptPage::SetDataEdit() { GetEdit(IDC_RESET_TIME)->SetValue(m_data.
 void H2ToneDecOptPage::SaveDataCombo()
 {
     for (int i = 0; i < COMBO_COUNT; ++i)
-        m_data.SetData(i, GetCombo(IDC_COMBO_FIRST + i)->GetSelectedData());
+        m_data.SetData(i, GetCombo(IDC_COMBO_FIRST + i)->GetStoredData());
 }
 
 void H2ToneDecOptPage::SaveDataEdit()
@@ -157,7 +157,7 @@ void H2ToneEncOptPage::SetDataEdit()
 void H2ToneEncOptPage::SaveDataCombo()
 {
     for (int i = 0; i < COMBO_COUNT; ++i)
-        m_data.SetData(i, GetCombo(IDC_COMBO_FIRST + i)->GetSelectedData());
+        m_data.SetData(i, GetCombo(IDC_COMBO_FIRST + i)->GetStoredData());
 }
 
 void H2ToneEncOptPage::SaveDataEdit()

@@ -21,7 +21,8 @@ using C = H5ToneCommon1Data;
     {P::IDC_LABEL_FIRST + (k), HCTL_STATIC, label, (x), (y) + 2, (lw), 8, (style)},             \
     {P::IDC_COMBO_FIRST + (k), HCTL_COMBO, nullptr, (x) + (lw) + 2, (y), (cx), 120, (style)}
 
-constexpr UINT kKeptHidden = HCS_HIDDEN | HCS_DISABLED;
+// Call 4, Call 5 and Unmute/Mute are never shown: their bytes go back as they were loaded.
+constexpr UINT kKeptHidden = HCS_HIDDEN | HCS_DISABLED | HCS_KEEPUNLISTED;
 
 const HControlDef kControls[] = {
     {P::IDC_TAG_DISPLAY, HCTL_CHECK, "&Tag Display", 10, 8, 90, 10, 0},
@@ -127,7 +128,7 @@ void H5ToneCommon1Page::SetDataCheck()
 void H5ToneCommon1Page::SaveDataCombo()
 {
     for (int i = 0; i < COMBO_COUNT; ++i)
-        m_data.SetData(i, GetCombo(IDC_COMBO_FIRST + i)->GetSelectedData());
+        m_data.SetData(i, GetCombo(IDC_COMBO_FIRST + i)->GetStoredData());
 }
 
 void H5ToneCommon1Page::SaveDataCheck()

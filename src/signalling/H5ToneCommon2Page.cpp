@@ -136,7 +136,7 @@ void H5ToneCommon2Page::SetDataCheck()
 void H5ToneCommon2Page::SaveDataCombo()
 {
     for (int i = 0; i < COMBO_COUNT; ++i)
-        m_data.SetData(i, GetCombo(IDC_COMBO_FIRST + i)->GetSelectedData());
+        m_data.SetData(i, GetCombo(IDC_COMBO_FIRST + i)->GetStoredData());
 }
 
 void H5ToneCommon2Page::SaveDataEdit()

@@ -377,6 +377,7 @@ TEST_F(H2ToneSheetTest, DecodeOptionsShowAndStoreTheirValues)
     Image want = before;
     want[7316] = 0x31;
     want[7315] = 255;
+    want[7322] = 0;   // stored as shown
     for (std::size_t i = 0; i < im.size(); ++i) {
         if (i < 8061 || i >= 8061 + 8 * 23) {
             EXPECT_EQ(im[i], want[i]) << i;
@@ -524,6 +525,7 @@ TEST_F(H2ToneSheetTest, EncodeOptionsShowAndStoreTheirValues)
     want[7312] = 10;
     want[7313] = 1;
     want[7306] = 31;
+    want[7303] = 0;   // the call was shown as ENC No.1
     // The period of 0 was shown as 0.05 sec and nobody changed it: it is stored as shown.
     want[9052] = 1;
     for (std::size_t i = 0; i < im.size(); ++i) {

@@ -35,11 +35,14 @@ int Combo1(int nValue) { return int(P1::IDC_COMBO_FIRST) + nValue; }
 int Label1(int nValue) { return int(P1::IDC_LABEL_FIRST) + nValue; }
 int Combo2(int nValue) { return int(P2::IDC_COMBO_FIRST) + nValue; }
 
-// An image of the firmware with the mobile display type (byte 34 bit 3) given.
+// An image of the firmware with the mobile display type (byte 34 bit 3) given. The shown call
+// keys name entries that every model lists (a code the list lacks is stored as the entry shown).
 Image Radio(int nFirmware, int nDisplay = kLcd)
 {
     Image im = MakeImage(nFirmware);
     SetBits(im, 34, 3, 1, nDisplay);
+    for (int b : {7302, 7303, 7304, 7307})
+        im[static_cast<std::size_t>(b)] = static_cast<BYTE>(b % 30);
     return im;
 }
 
@@ -253,9 +256,11 @@ TEST(H5ToneCommon1Page, EncodeListsOfTheAusCbModelStopAt30)
         EXPECT_EQ(listed.size(), c.nEntries) << c.nRegion;
         EXPECT_EQ(listed.back(), static_cast<int>(c.nEntries) - 1);
         EXPECT_EQ(page.GetReportValue(21), c.nRegion == 10 ? "ENC No.1" : "ENC No.32");
-        // A value the list cannot show is stored back as it was.
+        // OK stores what the list shows.
         page.OnOK();
-        EXPECT_EQ(Differences(image, before), "") << c.nRegion;
+        Image want = before;
+        want[7302] = c.nRegion == 10 ? 0 : 31;
+        EXPECT_EQ(Differences(image, want), "") << c.nRegion;
     }
 }
 

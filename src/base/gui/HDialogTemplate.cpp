@@ -330,8 +330,13 @@ QWidget* HDialogBuilder::CreateControl(const HControlDef& def, QWidget* pParent)
     case HCTL_TAGEDIT: pWidget = pEdit = new HTagEdit(pParent); break;
     case HCTL_GROUPTAGEDIT: pWidget = pEdit = new HGroupTagEdit(pParent); break;
     case HCTL_PLAINEDIT: pWidget = pEdit = new QLineEdit(pParent); break;
-    case HCTL_COMBO: pWidget = new HItemCombo(pParent); break;
-    case HCTL_ENABLECOMBO: pWidget = new HEnableItemCombo(pParent); break;
+    case HCTL_COMBO:
+    case HCTL_ENABLECOMBO: {
+        auto* p = def.nKind == HCTL_COMBO ? new HItemCombo(pParent) : new HEnableItemCombo(pParent);
+        p->SetKeepsUnlisted((def.nStyle & HCS_KEEPUNLISTED) != 0);
+        pWidget = p;
+        break;
+    }
     case HCTL_CHECK: pWidget = new QCheckBox(strText, pParent); break;
     case HCTL_RADIO: pWidget = new QRadioButton(strText, pParent); break;
     case HCTL_BUTTON: {

@@ -49,6 +49,7 @@ constexpr UINT HCS_NOTABSTOP = 0x0200;
 constexpr UINT HCS_VERTICAL = 0x0400;   // sliders and progress bars
 constexpr UINT HCS_VALUE = 0x0800;      // statics that show a value: unplaced tables pair them with the label before
 constexpr UINT HCS_BUTTONROW = 0x1000;  // unplaced tables: the button goes to the closing button row
+constexpr UINT HCS_KEEPUNLISTED = 0x2000;  // combos: OK stores back a loaded value the list cannot show
 
 constexpr int IDC_STATIC = -1;  // labels nobody looks up
 

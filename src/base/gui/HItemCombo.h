@@ -25,6 +25,10 @@ public:
     // What the combo shows, a fallback entry included: for the dialogs whose OK stores the
     // fallback for a value the list cannot show. The loaded value when no entry is shown.
     int GetShownData() const;
+    // What OK stores: what the combo shows, or, for a combo that keeps a value its list
+    // cannot show (HCS_KEEPUNLISTED in its dialog's table), GetSelectedData.
+    int GetStoredData() const { return m_bKeepsUnlisted ? GetSelectedData() : GetShownData(); }
+    void SetKeepsUnlisted(bool bKeeps) { m_bKeepsUnlisted = bKeeps; }
     // Selects the entry of the current value again (after the list was refilled).
     void Reselect();
 
@@ -59,6 +63,7 @@ private:
 
     bool m_bUserSelected = false;
     bool m_bShowsFallback = false;
+    bool m_bKeepsUnlisted = false;
 };
 
 // A combo whose entries can be withheld and offered again while the dialog is open.
