@@ -58,6 +58,9 @@ public:
     // The same on a thread of its own, so that the system's slow listing runs beside the
     // program's start; every later use of the list waits for it first.
     void EnumPortsInBackground();
+    // Returns once such a listing has ended. It opens every port a moment to probe it: a
+    // session must not open its port meanwhile.
+    void WaitForListing() const;
     // Kind of a port from the last EnumPorts; 0 for port 0 and ports not listed.
     int GetPortKind(int nPortNo) const;
 
@@ -72,7 +75,6 @@ public:
 private:
     static BOOL ProbePort(int nPortNo);
     int ListNow();
-    void WaitForListing() const;
 
     HComPortEntry m_aPorts[MAX_PORTS];
     int m_nCount;

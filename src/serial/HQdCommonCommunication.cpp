@@ -4,6 +4,8 @@
 #include <QProgressBar>
 #include <vector>
 
+#include "HComPortList.h"
+#include "HGlobals.h"
 #include "HLogPrint.h"
 #include "HSerialPort.h"
 #include "HTiming.h"
@@ -165,6 +167,9 @@ BOOL HQdCommonCommunication::OpenPort(HComRequest* pRequest)
     m_pSerialPort->SetNoEcho(pRequest->m_nNoEcho);
     m_pSerialPort->SetPortNumber(static_cast<UINT>(pRequest->m_nPortNo < 0 ? 0 : pRequest->m_nPortNo));
     SetDcbParam(pRequest);
+    // The listing of the ports at start-up may be probing this one right now.
+    if (g_pComPortList != nullptr)
+        g_pComPortList->WaitForListing();
     if (m_pSerialPort->Open() != HSerialPort::SERIAL_OK) {
         DLG_TRACE(1, "COM%d could not be opened", pRequest->m_nPortNo);
         DLG_TRACE(6, "FUNC_OUT HQdCommonCommunication::OpenPort");

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <termios.h>
 #include <unistd.h>
 #include <vector>
 #include "HComDeviceMap.h"
@@ -208,8 +209,17 @@ BOOL HSerialPort::CheckDeviceLost()
     if (!IsOpen())
         return TRUE;
     switch (m_pComm->error()) {
-    case QSerialPort::ResourceError:
     case QSerialPort::ReadError:
+        // The event loop may still report the line readable after a read or purge already took
+        // what was there (a late reply arriving while a window waits); the port then finds
+        // nothing to read and calls it an error. A line that still answers is not lost.
+        if (LineAnswers()) {
+            m_pComm->clearError();
+            return FALSE;
+        }
+        Release();
+        return TRUE;
+    case QSerialPort::ResourceError:
     case QSerialPort::WriteError:
         // The device went away under us: let go of it so nothing touches it again.
         Release();
@@ -217,6 +227,14 @@ BOOL HSerialPort::CheckDeviceLost()
     default:
         return FALSE;
     }
+}
+
+// A device that went away (a hung-up line, an unplugged interface) refuses even to tell its
+// settings.
+BOOL HSerialPort::LineAnswers() const
+{
+    termios tio;
+    return IsOpen() && ::tcgetattr(static_cast<int>(m_pComm->handle()), &tio) == 0 ? TRUE : FALSE;
 }
 
 int HSerialPort::Write(const BYTE* pBuffer, int nCount)

@@ -116,6 +116,7 @@ private:
     void LineReset();
     void Release();
     BOOL CheckDeviceLost();
+    BOOL LineAnswers() const;
 
     std::unique_ptr<QSerialPort> m_pComm;  // null while closed
     UINT m_nPortNo;

@@ -1,8 +1,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
+#include "HComAlignment.h"
 #include "HComPortList.h"
+#include "HGlobals.h"
 #include "HSerialTestSupport.h"
 
 namespace {
@@ -116,6 +121,45 @@ TEST_F(HComPortListTest, APortThatCannotBeOpenedIsAbsent)
     holder.Close();
     list.EnumPorts();
     EXPECT_EQ(list.GetPortKind(4), PORT_KIND_UIA6S);
+}
+
+// The system's listing is slow; it lists nothing until it is let go.
+class HSlowPortSource : public HPortInfoSource {
+public:
+    HSlowPortSource(std::vector<HPortInfo> aPorts, const std::atomic<bool>* pGo) : m_aPorts(std::move(aPorts)), m_pGo(pGo) {}
+    BOOL ListPorts(std::vector<HPortInfo>& aPorts) override
+    {
+        while (!*m_pGo)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        aPorts = m_aPorts;
+        return TRUE;
+    }
+
+private:
+    std::vector<HPortInfo> m_aPorts;
+    const std::atomic<bool>* m_pGo;
+};
+
+TEST_F(HComPortListTest, ASessionStartedDuringTheStartUpListingOpensItsPortAfterTheProbe)
+{
+    // Either would find the port taken by the other: the session its open, the listing its probe.
+    AddDevice(7, "USB Serial Port");
+    std::atomic<bool> bGo{false};
+    HComPortList list(std::make_unique<HSlowPortSource>(m_aPorts, &bGo));
+    HComPortList* pSaved = g_pComPortList;
+    g_pComPortList = &list;
+    list.EnumPortsInBackground();
+
+    HSerialPort port;
+    HComAlignment session(&port, nullptr);
+    HComRequest request;
+    request.m_nPortNo = 7;
+    bGo = true;
+    EXPECT_TRUE(session.OpenPort(&request));
+    EXPECT_TRUE(port.IsOpen());
+    EXPECT_EQ(list.GetPortKind(7), PORT_KIND_PLAIN);
+    g_pComPortList = pSaved;
 }
 
 TEST_F(HComPortListTest, OnlyTheFirstSixtyFourListedPortsAreKept)

@@ -1,5 +1,7 @@
 #include <QFile>
+#include <QCoreApplication>
 #include <QSerialPort>
+#include <QSocketNotifier>
 #include <chrono>
 #include <thread>
 #include <unistd.h>
@@ -231,6 +233,42 @@ TEST_F(HSerialPortTest, AVanishedDeviceGivesPortErrorsAtOnce)
     EXPECT_EQ(port.ReadByte(aBuffer), HSerialPort::SERIAL_PORT_ERROR);
     port.Close();
     EXPECT_FALSE(port.IsOpen());
+}
+
+TEST_F(HSerialPortTest, BytesTakenBeforeTheEventLoopReportsThemLeaveThePortOpen)
+{
+    // Another handler of the same pass of the event loop (a timer, a button) purges the line
+    // before the port's own notice of the bytes comes in; the notice then finds nothing to read.
+    int aPipe[2];
+    ASSERT_EQ(::pipe(aPipe), 0);
+    QSocketNotifier other(aPipe[0], QSocketNotifier::Read);  // handled before the port's own notice
+    HSerialPort port;
+    int nPurges = 0;
+    QObject::connect(&other, &QSocketNotifier::activated, [&] {
+        char c;
+        if (::read(aPipe[0], &c, 1) == 1) {
+            port.PurgeRx();
+            ++nPurges;
+        }
+    });
+    m_radio.Start();
+    ASSERT_EQ(OpenPort(port), HSerialPort::SERIAL_OK);
+    // Check bytes wait on the line; the events are not looked at meanwhile.
+    for (int i = 0; i < 500 && m_radio.Sent().empty(); ++i)
+        std::this_thread::sleep_for(milliseconds(10));
+    m_radio.Stop();
+    ASSERT_FALSE(m_radio.Sent().empty());
+    ASSERT_EQ(::write(aPipe[1], "x", 1), 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(nPurges, 1);
+
+    m_radio.Start();
+    BYTE nByte = 0;
+    EXPECT_EQ(port.ReadByte(&nByte), HSerialPort::SERIAL_OK);
+    EXPECT_EQ(nByte, HRadioSim::kCheck);
+    EXPECT_TRUE(port.IsOpen());
+    ::close(aPipe[0]);
+    ::close(aPipe[1]);
 }
 
 TEST_F(HSerialPortTest, AfterAFailedReopenReadsReportAPortErrorWithoutWaiting)
