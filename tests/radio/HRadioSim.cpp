@@ -134,11 +134,20 @@ void HRadioSim::Stop()
 
 void HRadioSim::CloseLine()
 {
-    if (m_nMaster >= 0)
-        ::close(m_nMaster);
+    HangUp();
     if (m_nSlave >= 0)
         ::close(m_nSlave);
-    m_nMaster = m_nSlave = -1;
+    m_nSlave = -1;
+}
+
+// Closing the radio's end takes the device away and hangs up the PC's end. The other end stays
+// open until the radio is destroyed: while it is, the system gives no other pseudo-terminal
+// (another test's radio) the same device name, which the COM link still points at.
+void HRadioSim::HangUp()
+{
+    if (m_nMaster >= 0)
+        ::close(m_nMaster);
+    m_nMaster = -1;
 }
 
 void HRadioSim::Vanish()
@@ -157,7 +166,7 @@ void HRadioSim::Vanish()
         return;
     }
     std::lock_guard<std::mutex> lock(m_mutex);
-    CloseLine();
+    HangUp();
     m_mode = Mode::Vanished;
     m_changed.notify_all();
 }
@@ -230,6 +239,26 @@ void HRadioSim::SetAdHook(std::function<void(const AdjState&, Byte*)> fnHook)
 void HRadioSim::SetRadioOn(bool bOn)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    Switch(bOn);
+}
+
+void HRadioSim::SwitchOffAfterFrames(int nFrames)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_nSwitchOffAfter = nFrames;
+    SwitchOffIfDue();
+}
+
+void HRadioSim::SwitchOffIfDue()
+{
+    if (m_nSwitchOffAfter < 0 || m_aFrames.size() < static_cast<size_t>(m_nSwitchOffAfter))
+        return;
+    m_nSwitchOffAfter = -1;
+    Switch(false);
+}
+
+void HRadioSim::Switch(bool bOn)
+{
     if (bOn == m_bOn)
         return;
     m_bOn = bOn;
@@ -401,7 +430,7 @@ void HRadioSim::Run()
             // radio unplugged after it answered.
             if (m_bVanishImmediate
                 || (m_bVanishNow && m_aOutput.empty() && tNow - m_tLastOutput >= milliseconds(kVanishLingerMs))) {
-                CloseLine();
+                HangUp();
                 m_mode = Mode::Vanished;
                 m_changed.notify_all();
                 break;
@@ -423,6 +452,7 @@ void HRadioSim::Run()
             if (!m_aPartial.empty() && tNow - m_tLastByte >= milliseconds(m_nFrameTimeoutMs)) {
                 RecordFrame(m_aPartial, false, tNow);
                 m_aPartial.clear();
+                SwitchOffIfDue();
             }
 
             tWake = tNow + milliseconds(20);
@@ -448,8 +478,10 @@ void HRadioSim::Run()
             continue;
         std::lock_guard<std::mutex> lock(m_mutex);
         const Clock::time_point tNow = Clock::now();
-        for (ssize_t i = 0; i < nRead; ++i)
+        for (ssize_t i = 0; i < nRead; ++i) {
             HandleByte(aBuffer[i], tNow);
+            SwitchOffIfDue();
+        }
         m_changed.notify_all();
     }
 }

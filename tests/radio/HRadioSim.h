@@ -135,6 +135,9 @@ public:
     void SetFrameTimeout(int nMs);         // a pause this long drops a partial frame (default 300)
     void SetPaced(bool bPaced);            // every byte takes its time at the line's baud rate
     void VanishAfterFrames(int nFrames);   // after answering that many frames its end closes; -1 never
+    // Once that many frames are on record (since ClearRecord), it switches itself off, as
+    // SetRadioOn(false) would, before the next byte; -1 never. It happens once.
+    void SwitchOffAfterFrames(int nFrames);
     void Vanish();                         // closes its end now
     void AddFault(const Fault& fault);
     void ClearFaults();
@@ -168,14 +171,18 @@ private:
     std::vector<Byte> AnswerAdjust(Byte nCommand, const std::vector<Byte>& aPayload);
     void RecordFrame(const std::vector<Byte>& aBytes, bool bSumOk, Clock::time_point tNow);
     void CountAnswered();
+    void Switch(bool bOn);
+    void SwitchOffIfDue();
     void Queue(std::vector<Byte> aBytes, Clock::time_point tDue);
     void FlushDueOutput();
     void WriteOut(const std::vector<Byte>& aBytes, bool bPaced);
     Clock::duration ByteTime() const;
     void CloseLine();
+    void HangUp();
 
     int m_nMaster = -1;
-    int m_nSlave = -1;  // kept open so the line survives the PC closing and reopening it
+    int m_nSlave = -1;  // kept open so the line survives the PC closing and reopening it, and its
+                        // device name stays taken after the radio vanished
     QString m_strDevice;
 
     mutable std::mutex m_mutex;
@@ -197,6 +204,7 @@ private:
     int m_nRestartDelayMs = 100;
     int m_nFrameTimeoutMs = 300;
     int m_nVanishAfter = -1;
+    int m_nSwitchOffAfter = -1;
     bool m_bVanishNow = false;        // after the counted frames, once the line is quiet
     bool m_bVanishImmediate = false;  // Vanish()
     std::vector<Fault> m_aFaults;

@@ -242,7 +242,6 @@ TEST_F(HAlignEventTest, AFailureAfterWritingBeganIsTheResultThatCallsForTheWrite
         c.spoil();
 
         EXPECT_EQ(RunAlignStart(), Dlg::RESULT_ALIGN_WRITTEN);
-        JoinSilencer();
 
         EXPECT_EQ(Boxes(), (std::vector{Box(c.pszText, MB_ICONSTOP)}));
         EXPECT_EQ(FramesOf({kWriteWord, kWritePage}), c.writes);

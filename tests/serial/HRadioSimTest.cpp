@@ -192,7 +192,7 @@ TEST_F(HRadioSimTest, AdjustmentCommandsAreAnsweredFromTheAdjustmentState)
 TEST_F(HRadioSimTest, TheResetFrameRestartsTheRadioAndItWaitsAgain)
 {
     m_radio.SetNoise({0x00, 0x00});
-    m_radio.SetRestartDelay(300);  // long enough to see that the reset frame is not answered
+    m_radio.SetRestartDelay(1000);  // long enough to see that the reset frame is not answered
     m_radio.Start();
     HSerialPort port;
     ASSERT_EQ(OpenPort(port, 9600, 1), HSerialPort::SERIAL_OK);
@@ -204,15 +204,34 @@ TEST_F(HRadioSimTest, TheResetFrameRestartsTheRadioAndItWaitsAgain)
 
     EXPECT_EQ(Exchange(port, {0x38, 0x01, 0x39}, 1), (Bytes{}));
     EXPECT_EQ(m_radio.ResetCount(), 1);
-    ASSERT_TRUE(m_radio.WaitForMode(HRadioSim::Mode::Waiting, 1000));
+    ASSERT_TRUE(m_radio.WaitForMode(HRadioSim::Mode::Waiting, 5000));
     BYTE aAgain[3] = {};
     EXPECT_EQ(port.Read(aAgain, 3), HSerialPort::SERIAL_OK);
     EXPECT_EQ(Bytes(aAgain, aAgain + 3), (Bytes{0x00, 0x00, HRadioSim::kCheck}));
-    // Clone frames are not taken until the radio is taken over again: only Check bytes come.
+    // Clone frames are not taken until the radio is taken over again: besides the frame's echo
+    // only Check bytes come, and they go on coming while the frame is on its way, so one may
+    // come before the echo.
     const size_t nFrames = m_radio.Frames().size();
-    for (BYTE nByte : Exchange(port, Framed({0xF0, 0x02, 0x10}), 5))
-        EXPECT_EQ(nByte, HRadioSim::kCheck);
+    const Bytes aFrame = Framed({0xF0, 0x02, 0x10});
+    port.SetNoEcho(1);
+    port.PurgeRx();
+    ASSERT_EQ(port.Write(aFrame.data(), static_cast<int>(aFrame.size())), HSerialPort::SERIAL_OK);
+    size_t nEchoed = 0;
+    Bytes aOthers;
+    for (int i = 0; i < 12; ++i) {
+        // A Check byte comes every few milliseconds; the real time-out only bounds a failure.
+        const HTimingScale realTime(1.0);
+        BYTE nByte = 0;
+        ASSERT_EQ(port.ReadByte(&nByte), HSerialPort::SERIAL_OK);
+        if (nEchoed < aFrame.size() && nByte == aFrame[nEchoed])
+            ++nEchoed;
+        else
+            aOthers.push_back(nByte);
+    }
+    EXPECT_EQ(nEchoed, aFrame.size());
+    EXPECT_EQ(aOthers, Bytes(aOthers.size(), HRadioSim::kCheck));
     EXPECT_EQ(m_radio.Frames().size(), nFrames);
+    port.SetNoEcho(0);
     ASSERT_TRUE(TakeOver(port, HRadioSim::kAdjMode));
     EXPECT_EQ(m_radio.GetMode(), HRadioSim::Mode::Adjust);
 }
@@ -243,6 +262,14 @@ TEST_F(HRadioSimTest, ARadioThatVanishesTakesItsDeviceWithIt)
     const Bytes aFrame = Framed({0xF0, 0x02, 0x11});
     EXPECT_EQ(port.Write(aFrame.data(), 4), HSerialPort::SERIAL_PORT_ERROR);
     HSerialPort again;
+    EXPECT_EQ(OpenPort(again), HSerialPort::SERIAL_PORT_ERROR);
+    EXPECT_FALSE(port.IsOpen());
+
+    // Its device name stays taken while the radio lives: a line made meanwhile (another
+    // test's radio) never answers through the COM link that led to it.
+    HRadioSim next;
+    ASSERT_TRUE(next.IsValid());
+    EXPECT_NE(next.DevicePath(), m_radio.DevicePath());
     EXPECT_EQ(OpenPort(again), HSerialPort::SERIAL_PORT_ERROR);
 }
 

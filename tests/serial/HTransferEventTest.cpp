@@ -137,7 +137,6 @@ TEST_F(HTransferEventTest, FailedUploadLeavesTheDocumentAsItWas)
         const Bytes before = image;
 
         EXPECT_EQ(Run(HQD71CommunicationDialog::EVENT_UPLOAD, image), 1);
-        JoinSilencer();
 
         EXPECT_TRUE(image == before);
         EXPECT_EQ(Boxes(), (std::vector{Box(c.pszText, MB_ICONSTOP)}));
@@ -531,7 +530,6 @@ TEST_F(HDownloadTest, RadioSilentHalfWayThroughTheWrites)
     SilenceAfter(2 + 1 + 256 + 5 + 1 + 60);
     Bytes image = m_aDoc;
     EXPECT_EQ(Run(HQD71CommunicationDialog::EVENT_DOWNLOAD, image), 1);
-    JoinSilencer();
     EXPECT_EQ(Boxes(), (std::vector{Box("Communication Error!", MB_ICONSTOP)}));
     EXPECT_EQ(Slice(m_radio.GetMemory(), 510, 2), (Bytes{0xFF, 0xFF}));
     ExpectMarkerSequence(false);

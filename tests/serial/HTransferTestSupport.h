@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -263,25 +262,13 @@ protected:
     }
 
     // The radio goes quiet once it has received nFrames frames.
-    void SilenceAfter(size_t nFrames)
-    {
-        m_silencer = std::thread([this, nFrames] {
-            if (m_radio.WaitForFrames(nFrames, 60000))
-                m_radio.SetRadioOn(false);
-        });
-    }
-    void JoinSilencer()
-    {
-        if (m_silencer.joinable())
-            m_silencer.join();
-    }
+    void SilenceAfter(size_t nFrames) { m_radio.SwitchOffAfterFrames(static_cast<int>(nFrames)); }
 
     HTestMessages m_boxes;
     HSerialPort m_port;
     Bytes m_aRadio;
     Bytes m_aWork;
     HComRequest m_lists;
-    std::thread m_silencer;
     bool m_bStarted = false;
 };
 
