@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -46,6 +47,13 @@ HSingleInstance::~HSingleInstance()
         ::close(m_nListenFd);
         ::unlink(QFile::encodeName(SocketPath()).constData());
     }
+    // Last, so that a later start cannot claim the name while this one still holds the socket.
+    // The file goes while it is still locked; a start that opened it just before then finds
+    // it no longer under its name and takes the new one (see LockFile).
+    if (m_nLockFd >= 0) {
+        ::unlink(QFile::encodeName(LockPath()).constData());
+        ::close(m_nLockFd);
+    }
 }
 
 QString HSingleInstance::SocketPath() const
@@ -53,13 +61,34 @@ QString HSingleInstance::SocketPath() const
     return QDir::tempPath() + QLatin1Char('/') + m_strKey;
 }
 
+QString HSingleInstance::LockPath() const { return SocketPath() + QStringLiteral(".lock"); }
+
+int HSingleInstance::LockFile(const QByteArray& path)
+{
+    for (int nTry = 0; nTry < 3; ++nTry) {
+        // Never through a link, and only the user may open it.
+        const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd < 0)
+            return -1;
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            ::close(fd);
+            return -1;
+        }
+        // The lock counts only on the file that still has the name: the holder before may have
+        // removed it between the open and the lock.
+        struct stat held, named;
+        if (::fstat(fd, &held) == 0 && ::stat(path.constData(), &named) == 0 && held.st_dev == named.st_dev &&
+            held.st_ino == named.st_ino)
+            return fd;
+        ::close(fd);
+    }
+    return -1;
+}
+
 BOOL HSingleInstance::Claim()
 {
-    m_pLock = std::make_unique<QLockFile>(QDir::tempPath() + QLatin1Char('/') + m_strKey + QStringLiteral(".lock"));
-    // A lock left by a program that died is taken over; only a live holder counts.
-    m_pLock->setStaleLockTime(0);
-    if (!m_pLock->tryLock(0)) {
-        m_pLock.reset();
+    m_nLockFd = LockFile(QFile::encodeName(LockPath()));
+    if (m_nLockFd < 0) {
         AskFirstInstance();
         return FALSE;
     }

@@ -2,12 +2,13 @@
 // One running program per user and program name. The first start holds a lock and listens on
 // a local socket (a Unix-domain socket of the user's own, watched from the event loop); a
 // later start finds the lock taken, asks the first one to bring its main window to the front,
-// and ends.
-#include <QLockFile>
+// and ends. The lock is the kernel's lock on an open file: it goes with the process however
+// that ends, so a program that died leaves no lock behind to be judged stale, and taking it
+// costs no write to the disk.
+#include <QByteArray>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <memory>
 
 #include "HTypes.h"
 
@@ -41,13 +42,16 @@ signals:
 
 private:
     QString SocketPath() const;
+    QString LockPath() const;
+    // The descriptor of the lock file at path, locked; -1 when another process holds it.
+    static int LockFile(const QByteArray& path);
     BOOL Listen();
     void OnNewConnection();
     void OnRaiseRequest();
     BOOL AskFirstInstance();
 
     QString m_strKey;
-    std::unique_ptr<QLockFile> m_pLock;
+    int m_nLockFd = -1;
     int m_nListenFd = -1;
     QSocketNotifier* m_pListenNotifier = nullptr;
     QPointer<QWidget> m_pWindow;

@@ -1,9 +1,14 @@
 #include "HToolbarIcons.h"
 
+#include <QApplication>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPolygonF>
+#include <QStyle>
+#include <QStyleOption>
+#include <map>
 
 #include "HMainMenu.h"
 
@@ -158,14 +163,75 @@ bool HasPicture(UINT nId)
     }
 }
 
+constexpr int kSizes[] = {16, 24, 32, 48};
+
+// Draws a picture when a size of it is first asked for, and keeps it: a start draws only what
+// the toolbar shows, at the size it shows it.
+class HDrawnIconEngine : public QIconEngine {
+public:
+    explicit HDrawnIconEngine(UINT nId) : m_nId(nId) {}
+
+    QIconEngine* clone() const override { return new HDrawnIconEngine(m_nId); }
+    QString key() const override { return QStringLiteral("HDrawnIconEngine"); }
+
+    void paint(QPainter* pPainter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal dpr = pPainter->device() ? pPainter->device()->devicePixelRatioF() : 1.0;
+        QPixmap picture = pixmap((QSizeF(rect.size()) * dpr).toSize(), mode, state);
+        picture.setDevicePixelRatio(dpr);
+        pPainter->drawPixmap(rect, picture);
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const int n = qMin(size.width(), size.height());
+        return n > 0 ? QSize(n, n) : QSize();
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (int n : kSizes)
+            sizes.append(QSize(n, n));
+        return sizes;
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
+    {
+        const int n = qMin(size.width(), size.height());
+        if (n <= 0)
+            return QPixmap();
+        auto it = m_pictures.find({n, mode});
+        if (it != m_pictures.end())
+            return it->second;
+        QPixmap picture;
+        if (mode == QIcon::Normal) {
+            picture = Render(m_nId, n);
+        } else {
+            // Disabled, active and selected pictures are the style's own versions of the normal one.
+            picture = pixmap(size, QIcon::Normal, QIcon::Off);
+            if (QStyle* pStyle = QApplication::style()) {
+                QStyleOption option;
+                option.palette = QApplication::palette();
+                const QPixmap styled = pStyle->generatedIconPixmap(mode, picture, &option);
+                if (!styled.isNull())
+                    picture = styled;
+            }
+        }
+        m_pictures.emplace(std::make_pair(n, mode), picture);
+        return picture;
+    }
+
+private:
+    UINT m_nId;
+    std::map<std::pair<int, QIcon::Mode>, QPixmap> m_pictures;
+};
+
 }  // namespace
 
 QIcon ToolbarIcon(UINT nId)
 {
-    QIcon icon;
     if (!HasPicture(nId))
-        return icon;
-    for (int nSize : {16, 24, 32, 48})
-        icon.addPixmap(Render(nId, nSize));
-    return icon;
+        return QIcon();
+    return QIcon(new HDrawnIconEngine(nId));
 }
