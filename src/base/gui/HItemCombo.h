@@ -19,7 +19,7 @@ public:
 
     // Selects the entry of nValue, else the entry of nFallback. While the combo shows
     // a fallback and the user has not picked an entry, GetSelectedData still answers
-    // nValue: a dialog never rewrites a stored value that its list could not show.
+    // nValue, for the fields that keep a stored value their list could not show.
     void SelectByData(int nValue, int nFallback);
     int GetSelectedData() const;
     // What the combo shows, a fallback entry included: for the dialogs whose OK stores the
