@@ -7,6 +7,7 @@
 // Plain char storage: the files are byte texts, no wide-character conversion is needed.
 #define SI_NO_CONVERSION
 #include <SimpleIni.h>
+#include <algorithm>
 #include <string>
 
 namespace HProfile {
@@ -51,22 +52,32 @@ QByteArray CloseSectionLines(const QByteArray& data)
     return out;
 }
 
-// Loads the file; a missing file is an empty profile.
-bool Load(Ini& ini, const QString& file)
+// Loads the file; a missing file is an empty profile. pRaw, when given, receives the file's bytes
+// as they were read (left null when the file could not be read).
+bool Load(Ini& ini, const QString& file, QByteArray* pRaw = nullptr)
 {
     Configure(ini);
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray data = CloseSectionLines(f.readAll());
+    const QByteArray raw = f.readAll();
+    if (pRaw)
+        *pRaw = raw;
+    const QByteArray data = CloseSectionLines(raw);
     return ini.LoadData(data.constData(), static_cast<size_t>(data.size())) >= 0;
 }
 
-BOOL Store(Ini& ini, const QString& file)
+// Writes the profile. When the text is byte for byte what the file already holds (pOnDisk, as
+// Load read it), nothing is written: a setting written again with its own value costs no file
+// replacement and no sync to the disk.
+BOOL Store(Ini& ini, const QString& file, const QByteArray* pOnDisk = nullptr)
 {
     std::string text;
     if (ini.Save(text) < 0)
         return FALSE;
+    if (pOnDisk && !pOnDisk->isNull() && pOnDisk->size() == static_cast<qsizetype>(text.size())
+        && std::equal(text.begin(), text.end(), pOnDisk->constData()))
+        return TRUE;
     QSaveFile out(file);  // writes beside the target and renames over it on commit
     if (!out.open(QIODevice::WriteOnly))
         return FALSE;
@@ -152,28 +163,31 @@ BOOL HasPrivateProfileKey(const QString& section, const QString& key, const QStr
 BOOL WritePrivateProfileString(const QString& section, const QString& key, const QString& value, const QString& file)
 {
     Ini ini;
-    Load(ini, file);
+    QByteArray onDisk;
+    Load(ini, file, &onDisk);
     if (ini.SetValue(Utf8(section).constData(), Utf8(key).constData(), Utf8(value).constData()) < 0)
         return FALSE;
-    return Store(ini, file);
+    return Store(ini, file, &onDisk);
 }
 
 BOOL DeletePrivateProfileKey(const QString& section, const QString& key, const QString& file)
 {
     Ini ini;
-    if (!Load(ini, file))
+    QByteArray onDisk;
+    if (!Load(ini, file, &onDisk))
         return TRUE;
     ini.Delete(Utf8(section).constData(), Utf8(key).constData(), true);
-    return Store(ini, file);
+    return Store(ini, file, &onDisk);
 }
 
 BOOL DeletePrivateProfileSection(const QString& section, const QString& file)
 {
     Ini ini;
-    if (!Load(ini, file))
+    QByteArray onDisk;
+    if (!Load(ini, file, &onDisk))
         return TRUE;
     ini.Delete(Utf8(section).constData(), nullptr);
-    return Store(ini, file);
+    return Store(ini, file, &onDisk);
 }
 
 void SetProfileName(const QString& file) { ProfileName() = file; }

@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <unistd.h>
 #include <climits>
 #include <cstring>
@@ -161,6 +162,33 @@ TEST_F(ProfileTest, ASectionLineWithoutItsBracketNamesTheSectionAndTheFileNeverG
     for (int i = 0; i < 20; ++i)
         ASSERT_TRUE(WritePrivateProfileString("Initialize", "BAUDRATE", "9600", m_path));
     EXPECT_EQ(ReadAll(m_path), once);
+}
+
+// The file is replaced (a new inode) only by a write that changes its bytes: a setting written
+// with the value it already has leaves the file alone, while the same write on a damaged file
+// still repairs it.
+TEST_F(ProfileTest, AWriteThatChangesNoByteLeavesTheFileInPlace)
+{
+    const auto inode = [this] {
+        struct stat st {};
+        return ::stat(QFile::encodeName(m_path).constData(), &st) == 0 ? st.st_ino : ino_t{0};
+    };
+    ASSERT_TRUE(WriteAll(m_path, "[Initialize]\nCOM_PORT=3\n"));
+    const ino_t before = inode();
+    ASSERT_NE(before, ino_t{0});
+    EXPECT_TRUE(WritePrivateProfileString("initialize", "com_port", "3", m_path));
+    EXPECT_TRUE(DeletePrivateProfileKey("Initialize", "NoSuchKey", m_path));
+    EXPECT_TRUE(DeletePrivateProfileSection("NoSuchSection", m_path));
+    EXPECT_EQ(inode(), before);
+    EXPECT_EQ(ReadAll(m_path), "[Initialize]\nCOM_PORT=3\n");
+
+    ASSERT_TRUE(WritePrivateProfileString("Initialize", "COM_PORT", "4", m_path));
+    EXPECT_NE(inode(), before);
+    EXPECT_EQ(ReadAll(m_path), "[Initialize]\nCOM_PORT=4\n");
+
+    ASSERT_TRUE(WriteAll(m_path, "[Initialize\nCOM_PORT=3"));
+    ASSERT_TRUE(WritePrivateProfileString("Initialize", "COM_PORT", "3", m_path));
+    EXPECT_EQ(ReadAll(m_path), "[Initialize]\nCOM_PORT=3\n");
 }
 
 // Damaged files of many seeds: each write of a setting leaves every other key reading as it
