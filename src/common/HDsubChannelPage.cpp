@@ -106,6 +106,10 @@ BOOL HDsubChannelPage::InitCombo()
         GetCombo(IDC_GROUP + i)->clear();
     std::fill(std::begin(m_anChoice), std::end(m_anChoice), DC::NOT_USED);
     FillGroupCombo();
+    // A group the list does not offer (one not in use) shows "Current Group", and the rows
+    // are then the current group's, as OK stores them.
+    if (GetCombo(IDC_GROUP)->FindItemData(m_data.GetData(DC::GROUP)) < 0)
+        m_data.SetData(DC::GROUP, DC::GROUP_CURRENT);
     FillChannelCombo(ShownGroup());
     return TRUE;
 }
@@ -191,12 +195,9 @@ void HDsubChannelPage::SetDataCombo()
 
 void HDsubChannelPage::SaveDataCombo()
 {
-    // A row whose channel the shown group does not list shows "Not Used" and is stored so; the
-    // group keeps its stored value.
-    for (int i = 0; i < COMBO_COUNT; ++i) {
-        const HItemCombo* pCombo = GetCombo(IDC_GROUP + i);
-        m_data.SetData(i, i == 0 ? pCombo->GetSelectedData() : pCombo->GetShownData());
-    }
+    // A row whose channel the shown group does not list shows "Not Used" and is stored so.
+    for (int i = 0; i < COMBO_COUNT; ++i)
+        m_data.SetData(i, GetCombo(IDC_GROUP + i)->GetStoredData());
 }
 
 void HDsubChannelPage::StoreData() { m_data.Save(GetMainMemory()); }

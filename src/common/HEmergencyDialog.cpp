@@ -187,7 +187,7 @@ void HEmergencyDialog::UpdateGroupNum() { m_channelRef.Update(m_channels); }
 void HEmergencyDialog::SaveDataCombo()
 {
     for (int k = 0; k < COMBO_COUNT; ++k)
-        m_data.SetData(k, GetCombo(IDC_COMBO_FIRST + k)->GetSelectedData());
+        m_data.SetData(k, GetCombo(IDC_COMBO_FIRST + k)->GetStoredData());
 }
 
 void HEmergencyDialog::SaveDataEdit()

@@ -53,40 +53,44 @@ enum {
     IDC_RANGE_TO_LABEL,
 };
 
+// A hardware value changes only through an entry the user picked: a combo keeps a value its
+// list cannot show.
+constexpr UINT kKeep = HCS_KEEPUNLISTED;
+
 // Two columns of rows 16 units apart. The TX power and the key pad share one place, and so
 // do the two display types: the product type shows one of each pair.
 const HControlDef kControls[] = {
     {IDC_TX_POWER_LABEL, HCTL_STATIC, "&Mobile TX Power", 7, 9, 78, 8, 0},
-    {IDC_TX_POWER, HCTL_COMBO, nullptr, 88, 7, 72, 60, 0},
+    {IDC_TX_POWER, HCTL_COMBO, nullptr, 88, 7, 72, 60, kKeep},
     {IDC_KEY_PAD_LABEL, HCTL_STATIC, "Handheld &key", 7, 9, 78, 8, 0},
-    {IDC_KEY_PAD, HCTL_COMBO, nullptr, 88, 7, 72, 60, 0},
+    {IDC_KEY_PAD, HCTL_COMBO, nullptr, 88, 7, 72, 60, kKeep},
     {IDC_BAND_LABEL, HCTL_STATIC, "&Freq. Band", 7, 25, 78, 8, 0},
-    {IDC_BAND, HCTL_COMBO, nullptr, 88, 23, 72, 80, 0},
+    {IDC_BAND, HCTL_COMBO, nullptr, 88, 23, 72, 80, kKeep},
     {IDC_PRODUCT_TYPE_LABEL, HCTL_STATIC, "&Product Type", 7, 41, 78, 8, 0},
-    {IDC_PRODUCT_TYPE, HCTL_COMBO, nullptr, 88, 39, 72, 60, 0},
+    {IDC_PRODUCT_TYPE, HCTL_COMBO, nullptr, 88, 39, 72, 60, kKeep},
     {IDC_DISPLAY_HANDHELD_LABEL, HCTL_STATIC, "&Display Type", 7, 57, 78, 8, 0},
-    {IDC_DISPLAY_HANDHELD, HCTL_COMBO, nullptr, 88, 55, 72, 60, 0},
+    {IDC_DISPLAY_HANDHELD, HCTL_COMBO, nullptr, 88, 55, 72, 60, kKeep},
     {IDC_DISPLAY_MOBILE_LABEL, HCTL_STATIC, "&Display Type", 7, 57, 78, 8, 0},
-    {IDC_DISPLAY_MOBILE, HCTL_COMBO, nullptr, 88, 55, 72, 60, 0},
+    {IDC_DISPLAY_MOBILE, HCTL_COMBO, nullptr, 88, 55, 72, 60, kKeep},
     {IDC_LOCAL_OFFSET_LABEL, HCTL_STATIC, "&Local Offset", 7, 73, 78, 8, 0},
-    {IDC_LOCAL_OFFSET, HCTL_COMBO, nullptr, 88, 71, 72, 60, 0},
+    {IDC_LOCAL_OFFSET, HCTL_COMBO, nullptr, 88, 71, 72, 60, kKeep},
     {IDC_STEP_SET_LABEL, HCTL_STATIC, "Chan &Step", 7, 89, 78, 8, 0},
-    {IDC_STEP_SET, HCTL_COMBO, nullptr, 88, 87, 72, 60, 0},
+    {IDC_STEP_SET, HCTL_COMBO, nullptr, 88, 87, 72, 60, kKeep},
     {IDC_REF_XTAL_LABEL, HCTL_STATIC, "Ref &XTAL", 7, 105, 78, 8, 0},
     {IDC_REF_XTAL, HCTL_FORMATEDIT, nullptr, 88, 103, 72, 12, 0},
     {IDC_FIRST_IF_LABEL, HCTL_STATIC, "1st &IF", 7, 121, 78, 8, 0},
     {IDC_FIRST_IF, HCTL_FORMATEDIT, nullptr, 88, 119, 72, 12, 0},
 
     {IDC_SQ_DELAY_LABEL, HCTL_STATIC, "SQ &Delay", 170, 9, 78, 8, 0},
-    {IDC_SQ_DELAY, HCTL_COMBO, nullptr, 250, 7, 72, 100, 0},
+    {IDC_SQ_DELAY, HCTL_COMBO, nullptr, 250, 7, 72, 100, kKeep},
     {IDC_NSQ_ATTACK_LABEL, HCTL_STATIC, "&Noise SQ Attack Time", 170, 25, 78, 8, 0},
-    {IDC_NSQ_ATTACK, HCTL_COMBO, nullptr, 250, 23, 72, 100, 0},
+    {IDC_NSQ_ATTACK, HCTL_COMBO, nullptr, 250, 23, 72, 100, kKeep},
     {IDC_NSQ_HYSTERESIS_LABEL, HCTL_STATIC, "Noise SQ &Hysteresis", 170, 41, 78, 8, 0},
-    {IDC_NSQ_HYSTERESIS, HCTL_COMBO, nullptr, 250, 39, 72, 100, 0},
+    {IDC_NSQ_HYSTERESIS, HCTL_COMBO, nullptr, 250, 39, 72, 100, kKeep},
     {IDC_DCS_RX_LABEL, HCTL_STATIC, "DCS &RX Data", 170, 57, 78, 8, 0},
-    {IDC_DCS_RX, HCTL_COMBO, nullptr, 250, 55, 72, 60, 0},
+    {IDC_DCS_RX, HCTL_COMBO, nullptr, 250, 55, 72, 60, kKeep},
     {IDC_DCS_TX_LABEL, HCTL_STATIC, "DCS &TX Data", 170, 73, 78, 8, 0},
-    {IDC_DCS_TX, HCTL_COMBO, nullptr, 250, 71, 72, 60, 0},
+    {IDC_DCS_TX, HCTL_COMBO, nullptr, 250, 71, 72, 60, kKeep},
     {IDC_SQ_RELEASE_LABEL, HCTL_STATIC, "S&Q Release Time", 170, 89, 78, 8, 0},
     {IDC_SQ_RELEASE, HCTL_FORMATEDIT, nullptr, 250, 87, 72, 12, 0},
     {IDC_ACONT_TIMING_LABEL, HCTL_STATIC, "&ACONT Timing", 170, 105, 78, 8, 0},
@@ -268,9 +272,8 @@ void HHardwareDialog::SetDataEdit()
 void HHardwareDialog::SaveDataCombo()
 {
     HStepLog log("SaveDataCombo");
-    // A value the list cannot show comes back unchanged unless the user picked an entry.
     for (int k = 0; k < COMBO_COUNT; ++k)
-        m_data.SetData(k, GetCombo(IDC_COMBO_FIRST + k)->GetSelectedData());
+        m_data.SetData(k, GetCombo(IDC_COMBO_FIRST + k)->GetStoredData());
 }
 
 void HHardwareDialog::SaveDataEdit()

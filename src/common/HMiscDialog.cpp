@@ -183,7 +183,7 @@ void HMiscDialog::ShowGroup(int nGroup)
 void HMiscDialog::SaveDataCombo()
 {
     for (int i = 0; i < COMBO_COUNT; ++i) {
-        const int nValue = GetCombo(IDC_COMBO_FIRST + i)->GetSelectedData();
+        const int nValue = GetCombo(IDC_COMBO_FIRST + i)->GetStoredData();
         if (i == kHornCombo) {
             m_data.SetData(MISC::HORN_ALERT_HIGH, (nValue >> 8) & 7);
             m_data.SetData(MISC::HORN_ALERT_LOW, nValue & 0xFF);

@@ -15,7 +15,9 @@ enum {
     IDC_DIMMER_LABEL = 2075,
 };
 
-// The recorder settings stay in the form, hidden, so their values still go through OK.
+// The recorder settings stay in the form, hidden, so their values still go through OK. The
+// option unit is fitted at the factory and cannot be changed here: it keeps even a code its
+// list lacks.
 const HControlDef kControls[] = {
     {2071, HCTL_STATIC, "LCD C&ontrast", 0, 0, 0, 0, 0},
     {2051, HCTL_COMBO, nullptr, 0, 0, 0, 0, 0},
@@ -28,7 +30,7 @@ const HControlDef kControls[] = {
     {2075, HCTL_STATIC, "Di&mmer Level ", 0, 0, 0, 0, 0},
     {2055, HCTL_COMBO, nullptr, 0, 0, 0, 0, 0},
     {2076, HCTL_STATIC, "Option &Unit", 0, 0, 0, 0, 0},
-    {2056, HCTL_COMBO, nullptr, 0, 0, 0, 0, 0},
+    {2056, HCTL_COMBO, nullptr, 0, 0, 0, 0, HCS_KEEPUNLISTED},
     {2077, HCTL_STATIC, "Mobile &Keypad MIC", 0, 0, 0, 0, 0},
     {2057, HCTL_COMBO, nullptr, 0, 0, 0, 0, 0},
     {2078, HCTL_STATIC, "Rec Mo&de", 0, 0, 0, 0, HCS_HIDDEN | HCS_DISABLED},
@@ -123,14 +125,9 @@ void HOptionDialog::SetDataCombo()
 
 void HOptionDialog::SaveDataCombo()
 {
-    // The option unit, which cannot be changed here, keeps a code its list lacks; every other
-    // combo stores what it shows.
     for (int i = 0; i < COMBO_COUNT; ++i) {
-        const HItemCombo* pCombo = GetCombo(IDC_COMBO_FIRST + i);
-        if (i == kUnitCombo)
-            m_option.SetData(kValueOf[i], UnitStored(pCombo->GetSelectedData()));
-        else
-            m_option.SetData(kValueOf[i], pCombo->GetShownData());
+        const int nValue = GetCombo(IDC_COMBO_FIRST + i)->GetStoredData();
+        m_option.SetData(kValueOf[i], i == kUnitCombo ? UnitStored(nValue) : nValue);
     }
 }
 

@@ -88,7 +88,7 @@ void HPassPowerOnPage::SaveDataCombo()
     // A key code outside the list is stored as the key shown for it; a digit withheld with the
     // keypad microphone off shows nothing and is kept.
     for (int i = 0; i < COMBO_COUNT; ++i)
-        m_data.SetData(i, GetCombo(IDC_ENABLE + i)->GetShownData());
+        m_data.SetData(i, GetCombo(IDC_ENABLE + i)->GetStoredData());
 }
 
 void HPassPowerOnPage::StoreData() { m_data.Save(GetMainMemory()); }

@@ -90,7 +90,7 @@ void HPassProgrammingPage::SetDataCombo() { GetCombo(IDC_ENABLE)->SelectByData(m
 
 void HPassProgrammingPage::SetDataEdit() { GetEdit(IDC_PASSWORD)->SetText(m_data.GetText(0)); }
 
-void HPassProgrammingPage::SaveDataCombo() { m_data.SetData(PP::ENABLED, GetCombo(IDC_ENABLE)->GetSelectedData()); }
+void HPassProgrammingPage::SaveDataCombo() { m_data.SetData(PP::ENABLED, GetCombo(IDC_ENABLE)->GetStoredData()); }
 
 void HPassProgrammingPage::SaveDataEdit()
 {

@@ -104,13 +104,10 @@ void HVoteMenuDialog::SetDataCheck()
 
 void HVoteMenuDialog::SaveDataCombo()
 {
-    // The thresholds keep a code their lists cannot show: the marketing presets write such
-    // codes. The others store what they show (Voting Display code 3 shows "Group", 0).
-    for (int k = 0; k < COMBO_COUNT; ++k) {
-        const HItemCombo* pCombo = GetCombo(IDC_COMBO_FIRST + k);
-        const bool bThreshold = k == VD::FAST_VOTE_THRESHOLD || k == VD::REVOTE_THRESHOLD;
-        m_data.SetData(k, bThreshold ? pCombo->GetSelectedData() : pCombo->GetShownData());
-    }
+    // A code a list cannot show is stored as the entry shown for it (threshold code 9 as
+    // "-120 dBm", Voting Display code 3 as "Group").
+    for (int k = 0; k < COMBO_COUNT; ++k)
+        m_data.SetData(k, GetCombo(IDC_COMBO_FIRST + k)->GetStoredData());
 }
 
 void HVoteMenuDialog::SaveDataEdit() { m_data.SetData(VD::LET_TIME, static_cast<int>(GetEdit(IDC_LET)->GetValue())); }

@@ -9,14 +9,18 @@
 
 namespace {
 
+// The combos hold the model of the image the new one is made for: a value their lists lack
+// (a handheld's product type, a band not offered) stays unless the user picks an entry.
+constexpr UINT kModel = HCS_KEEPUNLISTED;
+
 const HControlDef kControls[] = {
     {HCreateNewFile::IDC_BAND_LABEL, HCTL_STATIC, "&Freq. Band", 11, 10, 80, 10, 0},
-    {HCreateNewFile::IDC_BAND, HCTL_COMBO, nullptr, 97, 9, 85, 65, 0},
+    {HCreateNewFile::IDC_BAND, HCTL_COMBO, nullptr, 97, 9, 85, 65, kModel},
     {HCreateNewFile::IDC_PRODUCT_TYPE_LABEL, HCTL_STATIC, "&Product Type", 11, 28, 80, 10, 0},
-    {HCreateNewFile::IDC_PRODUCT_TYPE, HCTL_COMBO, nullptr, 97, 27, 85, 65, 0},
+    {HCreateNewFile::IDC_PRODUCT_TYPE, HCTL_COMBO, nullptr, 97, 27, 85, 65, kModel},
     {HCreateNewFile::IDC_LCD_HANDHELD_LABEL, HCTL_STATIC, "&LCD Type", 11, 46, 80, 10, 0},
-    {HCreateNewFile::IDC_LCD_HANDHELD, HCTL_COMBO, nullptr, 97, 44, 85, 65, 0},
-    {HCreateNewFile::IDC_LCD_MOBILE, HCTL_COMBO, nullptr, 97, 44, 85, 65, 0},
+    {HCreateNewFile::IDC_LCD_HANDHELD, HCTL_COMBO, nullptr, 97, 44, 85, 65, kModel},
+    {HCreateNewFile::IDC_LCD_MOBILE, HCTL_COMBO, nullptr, 97, 44, 85, 65, kModel},
     {HCreateNewFile::IDC_LCD_MOBILE_LABEL, HCTL_STATIC, "&LCD Type", 11, 46, 80, 10, 0},
     {IDOK, HCTL_BUTTON, "OK", 69, 64, 51, 14, HCS_DEFAULT},
     {IDCANCEL, HCTL_BUTTON, "Cancel", 127, 64, 51, 14, 0},
@@ -55,7 +59,7 @@ int HCreateNewFile::GetLcdType() const
 {
     const int nId = IsHandheld(GetProductType()) ? IDC_LCD_HANDHELD : IDC_LCD_MOBILE;
     const HItemCombo* pCombo = GetCombo(nId);
-    return pCombo ? pCombo->GetSelectedData() : 0;
+    return pCombo ? pCombo->GetStoredData() : 0;
 }
 
 void HCreateNewFile::SetLcdType(int nDisplayType) { CQD71Doc::WriteDisplayType(GetMainMemory(), nDisplayType); }
@@ -92,7 +96,7 @@ void HCreateNewFile::SetDataCombo()
 void HCreateNewFile::SaveDataCombo()
 {
     for (const HModelRow& row : kRows)
-        m_hardware.SetData(row.nField, GetCombo(row.nCombo)->GetSelectedData());
+        m_hardware.SetData(row.nField, GetCombo(row.nCombo)->GetStoredData());
 }
 
 void HCreateNewFile::OnComboSelChange(int nId)

@@ -103,7 +103,7 @@ void H2ToneTableDialog::SetDataEdit()
 void H2ToneTableDialog::SaveDataCombo()
 {
     m_data.SetData(HToneTableRecord::COMMON_TOLERANCE,
-                   GetCombo(IDC_BAND_WIDTH)->GetSelectedData() + H2ToneTableData::BAND_WIDTH_BASE);
+                   GetCombo(IDC_BAND_WIDTH)->GetStoredData() + H2ToneTableData::BAND_WIDTH_BASE);
 }
 
 void H2ToneTableDialog::SaveDataEdit()
@@ -155,7 +155,8 @@ void H2ToneTableDialog::OnChangeTone(int nTone)
 
 BOOL H2ToneTableDialog::CheckToneOverlap()
 {
-    const double t = (GetCombo(IDC_BAND_WIDTH)->GetSelectedData() + H2ToneTableData::BAND_WIDTH_BASE) * 0.001;
+    // The windows of the band width that OK stores.
+    const double t = (GetCombo(IDC_BAND_WIDTH)->GetStoredData() + H2ToneTableData::BAND_WIDTH_BASE) * 0.001;
     double aLow[TONE_COUNT];
     double aHigh[TONE_COUNT];
     for (int i = 0; i < TONE_COUNT; ++i) {

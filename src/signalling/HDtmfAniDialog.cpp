@@ -87,7 +87,7 @@ void HDtmfAniDialog::SetDataEdit() { GetEdit(IDC_ANI_CODE)->SetText(m_data.GetTe
 void HDtmfAniDialog::SaveDataCombo()
 {
     for (int i = 0; i < COMBO_COUNT; ++i)
-        m_data.SetData(i, GetCombo(IDC_ANI_TYPE + i)->GetSelectedData());
+        m_data.SetData(i, GetCombo(IDC_ANI_TYPE + i)->GetStoredData());
 }
 
 void HDtmfAniDialog::SaveDataEdit() { m_data.SetText(0, GetEdit(IDC_ANI_CODE)->GetText()); }

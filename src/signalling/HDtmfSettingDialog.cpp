@@ -78,7 +78,7 @@ void HDtmfSettingDialog::SetDataCombo()
 void HDtmfSettingDialog::SaveDataCombo()
 {
     for (int i = 0; i < COMBO_COUNT; ++i)
-        m_data.SetData(i, GetCombo(IDC_FIRST_COMBO + i)->GetSelectedData());
+        m_data.SetData(i, GetCombo(IDC_FIRST_COMBO + i)->GetStoredData());
 }
 
 void HDtmfSettingDialog::StoreData() { m_data.Save(GetMainMemory()); }

@@ -114,8 +114,8 @@ void HPagingCodeDialog::SetDataEdit()
 void HPagingCodeDialog::SaveDataCombo()
 {
     for (int n = 0; n < ROW_COUNT; ++n) {
-        m_data.SetData(n, kStatusValue, GetCombo(IDC_FIRST_STATUS + n)->GetSelectedData());
-        m_data.SetData(n, kActionValue, GetCombo(IDC_FIRST_ACTION + n)->GetSelectedData());
+        m_data.SetData(n, kStatusValue, GetCombo(IDC_FIRST_STATUS + n)->GetStoredData());
+        m_data.SetData(n, kActionValue, GetCombo(IDC_FIRST_ACTION + n)->GetStoredData());
     }
 }
 

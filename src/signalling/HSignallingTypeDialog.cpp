@@ -44,8 +44,8 @@ BOOL HSignallingTypeDialog::InitCombo()
 
 void HSignallingTypeDialog::SetDataCombo() { GetCombo(IDC_SIGNALLING_TYPE)->SelectByData(m_data.GetData(kType), 0); }
 
-void HSignallingTypeDialog::SaveDataCombo() { m_data.SetData(kType, GetCombo(IDC_SIGNALLING_TYPE)->GetSelectedData()); }
+void HSignallingTypeDialog::SaveDataCombo() { m_data.SetData(kType, GetCombo(IDC_SIGNALLING_TYPE)->GetStoredData()); }
 
-void HSignallingTypeDialog::SaveDataOther() { m_nSelectedType = GetCombo(IDC_SIGNALLING_TYPE)->GetSelectedData(); }
+void HSignallingTypeDialog::SaveDataOther() { m_nSelectedType = GetCombo(IDC_SIGNALLING_TYPE)->GetStoredData(); }
 
 void HSignallingTypeDialog::StoreData() { m_data.Save(GetMainMemory()); }

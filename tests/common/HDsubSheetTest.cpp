@@ -232,6 +232,31 @@ TEST(HDsubChannelPage, RowsListTheChannelsInUseOfTheShownGroupEachInOneRow)
     EXPECT_EQ(Differences(image, want), "");
 }
 
+// A group the list does not offer shows "Current Group": the rows are those of the current
+// group, and OK stores the group as shown.
+TEST(HDsubChannelPage, AGroupNotOfferedIsShownAndStoredAsTheCurrentGroup)
+{
+    HChannelTestImage::HSavedGlobals globals;
+    for (const int nGroup : {5, 200}) {  // a group not in use, a group the radio lacks
+        Image image = Radio();
+        // Current group 1 (channels 10-29): row 0 = its channel 13, row 1 = channel 14.
+        PutTable(image, nGroup, 1, {2, 3});
+        PutPorts(image, std::vector<int>(6, kNone), std::vector<int>(6, kNone));
+        Image want = image;
+        want[691] = kNotUsed;
+        want[692 + 1] = kNotUsed;  // channel 14 (index 3) is not in use
+        DsubSheet s(image);
+        QStringList texts;
+        s.Run([&] {
+            s.OpenChannels();
+            for (const int nId : {kGroup, kRow, kRow + 1})
+                texts << s.channel.GetControlText(nId);
+        });
+        EXPECT_EQ(texts, (QStringList{"Current Group", "CH013 : CHAN 013", "Not Used"})) << nGroup;
+        EXPECT_EQ(Differences(image, want), "") << nGroup;
+    }
+}
+
 TEST(HDsubChannelPage, SwitchingTheGroupKeepsTheRowIndexes)
 {
     HChannelTestImage::HSavedGlobals globals;

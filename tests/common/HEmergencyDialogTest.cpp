@@ -110,6 +110,12 @@ TEST(HEmergencyDialog, OkStoresTheUsersChoicesAndNothingElse)
              im[672] = 0x00;
              im[671] = 0x04;
          }},
+        // Mode 3 has no entry: it shows "PRI" and is stored so.
+        {"firmware 209: mode 3 stored as PRI", EmergencyRadio(209, 0x04, 0x80, 1, 3, 0x00), [](HEmergencyDialog&) {},
+         [](Image& im) {
+             im[672] = 0x00;
+             im[671] = 0x00;
+         }},
         {"firmware 208: bit 2 of 671 kept", EmergencyRadio(208, 0x04, 0x80, 1, 3, 0x00),
          [](HEmergencyDialog& d) { ASSERT_TRUE(UserPicks(d, IDC_MODE, 0)); }, [](Image& im) { im[672] = 0x00; }},
         {"LED colour Yellow is 3, blink Mode1 is 4", EmergencyRadio(146, 0, 0x10, 0, 0, 0x81),

@@ -22,6 +22,7 @@ enum {
     IDC_CONDITION = 2501,
     IDC_NOISE_CANCEL = 2503,
     IDC_CLONE = 2505,
+    IDC_ARTS_MODE = 2507,
     IDC_HORN = 2510,
     IDC_HORN_ONCE = 2517,
     IDC_SQL_RELEASE = 2518,
@@ -107,6 +108,42 @@ TEST(HMiscDialog, OkWritesTheRecordBackAndTheHornAlertTimeInTwoFields)
             Click(dlg, IDOK);
         });
         EXPECT_EQ(nResult, IDOK) << c.pszName;
+        EXPECT_EQ(strShown.toStdString(), c.pszShown) << c.pszName;
+        EXPECT_EQ(Differences(image, want), "") << c.pszName;
+    }
+}
+
+// A value its list lacks shows the entry of 0 and is stored as that; the horn alert list has
+// no such entry, so its value shows nothing and comes back unchanged.
+TEST(HMiscDialog, AValueItsListLacksIsStoredAsTheEntryShown)
+{
+    struct Case {
+        const char* pszName;
+        int nId;
+        int nByte, nBit, nWidth;
+        int nLoaded, nStored;
+        const char* pszShown;
+    };
+    const Case aCases[] = {
+        {"power-on condition 5", IDC_CONDITION, 676, 5, 3, 5, 0, "back-up"},
+        {"power-on condition 7", IDC_CONDITION, 676, 5, 3, 7, 0, "back-up"},
+        {"ARTS mode 3", IDC_ARTS_MODE, 674, 0, 2, 3, 0, "TRX"},
+        {"horn alert time 7 sec", IDC_HORN, 747, 0, 8, 7, 7, ""},
+    };
+    for (const Case& c : aCases) {
+        GlobalsScope globals;
+        Image image = MiscImage(213);
+        SetBits(image, 641, 4, 3, 0);
+        image[747] = 255;
+        SetBits(image, c.nByte, c.nBit, c.nWidth, c.nLoaded);
+        Image want = image;
+        SetBits(want, c.nByte, c.nBit, c.nWidth, c.nStored);
+        HMiscDialog dlg(image.data());
+        QString strShown;
+        RunModal(dlg, [&] {
+            strShown = dlg.GetControlText(c.nId);
+            Click(dlg, IDOK);
+        });
         EXPECT_EQ(strShown.toStdString(), c.pszShown) << c.pszName;
         EXPECT_EQ(Differences(image, want), "") << c.pszName;
     }

@@ -62,10 +62,9 @@ TEST(HVoteMenuDialog, OkRewritesOnlyTheVotingBits)
     };
     const Case aCases[] = {
         {"nothing touched", VotingImage(0x52, 0x3C, 14, 0xA5), [](HVoteMenuDialog&) {}, 0x52, 0x3C, 14, 0xA5, "140msec"},
-        // Threshold codes the lists do not hold show their fallback but come back as they were
-        // (the marketing presets write such codes).
-        {"threshold codes 9 and 15 kept", VotingImage(0x9F, 0x00, 0, 0x01), [](HVoteMenuDialog&) {}, 0x9F, 0x00, 0, 0x01,
-         "0msec"},
+        // Threshold codes the lists do not hold (9 and 15) show "-120 dBm" and are stored so.
+        {"threshold codes 9 and 15 stored as -120 dBm", VotingImage(0x9F, 0x00, 0, 0x01), [](HVoteMenuDialog&) {}, 0x00,
+         0x00, 0, 0x01, "0msec"},
         // Voting Display code 3 shows "Group" and is stored as that.
         {"display code 3 stored as Group", VotingImage(0x00, 0x00, 0, 0xB3), [](HVoteMenuDialog&) {}, 0x00, 0x00, 0, 0xB0,
          "0msec"},

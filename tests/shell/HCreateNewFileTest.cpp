@@ -37,6 +37,17 @@ protected:
 
     static void Click(HCreateNewFile* pDialog, int nId) { pDialog->GetButton(nId)->click(); }
 
+    // The document holds a saved image of band 0 and this product type.
+    void OpenModel(int nProductType)
+    {
+        HImage image = DefaultImage(0);
+        image[HImageMap::HARDWARE_BITS] = static_cast<BYTE>(nProductType << 3);
+        const QString strPath = File(QStringLiteral("model.Q71"));
+        WriteBytes(strPath, image);
+        g_bModified = FALSE;
+        ASSERT_TRUE(Doc()->OpenImageFile(strPath));
+    }
+
     HHardwareData Hardware() const
     {
         HHardwareData hardware;
@@ -98,12 +109,7 @@ TEST_F(HCreateNewFileTest, TheDisplayComboShownAndReadIsTheOneOfTheProductType)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nImageProductType);
-        HImage image = DefaultImage(0);
-        image[HImageMap::HARDWARE_BITS] = static_cast<BYTE>(c.nImageProductType << 3);
-        const QString strPath = File(QStringLiteral("model.Q71"));
-        WriteBytes(strPath, image);
-        g_bModified = FALSE;
-        ASSERT_TRUE(Doc()->OpenImageFile(strPath));
+        ASSERT_NO_FATAL_FAILURE(OpenModel(c.nImageProductType));
         bool bRan = false;
         WhenModal<HCreateNewFile>([&](HCreateNewFile* p) {
             bRan = true;
@@ -130,6 +136,25 @@ TEST_F(HCreateNewFileTest, TheDisplayComboShownAndReadIsTheOneOfTheProductType)
         Frame()->OnFileNew();
         ASSERT_TRUE(bRan);
     }
+}
+
+// The product type list has no handheld entry: a handheld image shows "Mobile", yet a band
+// change taken with Yes keeps the handheld.
+TEST_F(HCreateNewFileTest, AHandheldStaysAHandheldThoughItsListShowsMobile)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenModel(HHardwareData::PRODUCT_HANDHELD));
+    bool bRan = false;
+    WhenModal<HCreateNewFile>([&](HCreateNewFile* p) {
+        bRan = true;
+        EXPECT_EQ(p->GetControlText(HCreateNewFile::IDC_PRODUCT_TYPE), QStringLiteral("Mobile"));
+        m_messages.Answer(IDYES);
+        Pick(p, HCreateNewFile::IDC_BAND, 2);
+        EXPECT_EQ(p->GetProductType(), HHardwareData::PRODUCT_HANDHELD);
+        Click(p, IDOK);
+    });
+    Frame()->OnFileNew();
+    ASSERT_TRUE(bRan);
+    EXPECT_EQ(Hardware().GetData(HHardwareData::BAND), 2);
 }
 
 TEST_F(HCreateNewFileTest, AProductTypeChangeIsAskedAndNoPutsTheComboBack)

@@ -137,6 +137,38 @@ TEST(H2ToneTableDialog, OverlappingWindowsRefuseOkUntilMended)
     }
 }
 
+// A band width the list lacks shows 0.5 %: OK checks the windows of 0.5 % and stores the
+// table exactly as when the user had picked it.
+TEST(H2ToneTableDialog, ABandWidthItsListLacksIsTakenAsTheWidthShown)
+{
+    Image picked = TableImage();
+    {
+        D dlg(picked.data());
+        RunModal(dlg, [&] {
+            Pick(dlg, D::IDC_BAND_WIDTH, 0);
+            ClickOk(dlg);
+        });
+    }
+    ASSERT_EQ(picked[9057], 5);
+    for (const int nTolerance : {0, 4, 31, 200}) {   // 20 % would make the tones' windows overlap
+        Image im = TableImage();
+        im[9057] = static_cast<BYTE>(nTolerance);
+        HTestMessages boxes;
+        D dlg(im.data());
+        QString strShown;
+        const int nResult = RunModal(dlg, [&] {
+            strShown = dlg.GetControlText(D::IDC_BAND_WIDTH);
+            ClickOk(dlg);
+            if (dlg.isVisible())
+                qobject_cast<QPushButton*>(dlg.GetControl(IDCANCEL))->click();
+        });
+        EXPECT_EQ(nResult, IDOK) << nTolerance;
+        EXPECT_EQ(boxes.Count(), 0) << nTolerance;
+        EXPECT_EQ(strShown, QStringLiteral("0.5   %")) << nTolerance;
+        EXPECT_EQ(Differences(im, picked), "") << nTolerance;
+    }
+}
+
 TEST(H2ToneTableDialog, ToneGroupsPreviewAndCopyTheirPresets)
 {
     Image im = TableImage();

@@ -158,6 +158,40 @@ TEST(HDtmfSettingDialog, OkKeepsWhatTheUserDidNotChangeAndCancelWritesNothing)
     EXPECT_TRUE(image == kept);
 }
 
+// A value its list lacks shows the entry of 0 and OK stores 0; the code lists have no such
+// entry, so a code they lack shows nothing and comes back unchanged.
+TEST(HDtmfSettingDialog, AValueItsListLacksIsStoredAsTheEntryShown)
+{
+    struct Case {
+        const char* pszName;
+        int nCombo;
+        int nByte, nShift, nMask;
+        int nLoaded, nStored;
+        const char* pszShown;
+    };
+    const Case aCases[] = {
+        {"answer back 3", S::ANSWER_BACK, 769, 6, 0x3, 3, 0, "off"},
+        {"reset code 9", S::PAGE_RESET, 887, 4, 0xF, 9, 9, ""},
+    };
+    for (const Case& c : aCases) {
+        Image image = MakeImage();
+        BYTE& b = image[static_cast<std::size_t>(c.nByte)];
+        b = static_cast<BYTE>((b & ~(c.nMask << c.nShift)) | (c.nLoaded << c.nShift));
+        Image want = image;
+        BYTE& w = want[static_cast<std::size_t>(c.nByte)];
+        w = static_cast<BYTE>((w & ~(c.nMask << c.nShift)) | (c.nStored << c.nShift));
+        D dlg(image.data());
+        QString strShown;
+        RunModal(dlg, [&] {
+            strShown = dlg.GetControlText(D::IDC_FIRST_COMBO + c.nCombo);
+            Click(dlg, IDOK);
+        });
+        EXPECT_EQ(strShown.toStdString(), c.pszShown) << c.pszName;
+        for (std::size_t i = 0; i < image.size(); ++i)
+            ASSERT_EQ(int(image[i]), int(want[i])) << c.pszName << ": byte " << i;
+    }
+}
+
 TEST(HDtmfSettingDialog, ReportRowsInScreenOrder)
 {
     Image image = MakeImage();
