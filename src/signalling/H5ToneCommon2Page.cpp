@@ -13,10 +13,10 @@ using C = H5ToneCommon2Data;
 
 #define C2_COMBO(k, label, y)                                                                  \
     {P::IDC_COMBO_LABEL_FIRST + (k), HCTL_STATIC, label, 8, (y) + 2, 88, 8, 0},                 \
-    {P::IDC_COMBO_FIRST + (k), HCTL_COMBO, nullptr, 98, (y), 70, 120, 0}
+    {P::IDC_COMBO_FIRST + (k), HCTL_COMBO, nullptr, 98, (y), 84, 120, 0}
 #define C2_EDIT(k, label, y)                                                                   \
-    {P::IDC_EDIT_LABEL_FIRST + (k), HCTL_STATIC, label, 178, (y) + 2, 90, 8, 0},                \
-    {P::IDC_EDIT_FIRST + (k), HCTL_FORMATEDIT, nullptr, 270, (y), 46, 12, 0}
+    {P::IDC_EDIT_LABEL_FIRST + (k), HCTL_STATIC, label, 186, (y) + 2, 90, 8, 0},                \
+    {P::IDC_EDIT_FIRST + (k), HCTL_FORMATEDIT, nullptr, 278, (y), 46, 12, 0}
 
 constexpr UINT kKeptHidden = HCS_HIDDEN | HCS_DISABLED;
 
@@ -44,7 +44,7 @@ const HControlDef kControls[] = {
     {P::IDC_CHECK_FIRST + 1, HCTL_CHECK, "P&TT Call", 96, 160, 60, 10, 0},
     {P::IDC_CHECK_FIRST + 2, HCTL_CHECK, "Auto &Reset Beep", 160, 160, 76, 10, 0},
     {P::IDC_CHECK_FIRST + 3, HCTL_CHECK, "&5T_ACC Backup", 240, 160, 76, 10, 0},
-    {IDC_STATIC, HCTL_GROUPBOX, "5T_ACC Default", 7, 174, 309, 24, 0},
+    {IDC_STATIC, HCTL_GROUPBOX, "5T_ACC Default", 7, 174, 317, 24, 0},
     {P::IDC_CHECK_FIRST + 4, HCTL_CHECK, "Port &1", 14, 184, 40, 10, 0},
     {P::IDC_CHECK_FIRST + 5, HCTL_CHECK, "Port &2", 60, 184, 40, 10, 0},
     {P::IDC_CHECK_FIRST + 6, HCTL_CHECK, "Port &3", 106, 184, 40, 10, kKeptHidden},
@@ -52,7 +52,7 @@ const HControlDef kControls[] = {
 };
 #undef C2_COMBO
 #undef C2_EDIT
-const HDialogTemplate kTemplate = {P::IDD, "Common2", 322, 204, kControls, static_cast<int>(std::size(kControls))};
+const HDialogTemplate kTemplate = {P::IDD, "Common2", 330, 204, kControls, static_cast<int>(std::size(kControls))};
 
 // {kind, length, min, max, format, filter, factor, conversion, unit}: the stored value is
 // shown converted; typing the shown quantity stores it back.

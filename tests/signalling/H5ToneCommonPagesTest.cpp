@@ -4,6 +4,9 @@
 // conversions, and the report items.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <functional>
 
@@ -369,4 +372,38 @@ TEST(H5ToneCommonPages, ReportItems)
                                    QLatin1Char(':') + QString::fromLatin1(it.pszValue).leftJustified(20))
                 << it.i;
     }
+}
+
+// Every list of both pages is wide enough to show its longest entry whole in the closed combo
+// (the style's own measure of what a combo needs for its entries).
+TEST(H5ToneCommonPages, EveryComboShowsItsLongestEntryWhole)
+{
+    GlobalsScope globals;
+    Image image = Radio(120);
+    CommonSheet s(image);
+    int nCombos = 0;
+    s.Run([&] {
+        for (QWidget* pPage : {static_cast<QWidget*>(&s.one), static_cast<QWidget*>(&s.two)}) {
+            for (QComboBox* pCombo : pPage->findChildren<QComboBox*>()) {
+                if (pCombo->isHidden() || pCombo->count() == 0)
+                    continue;
+                ++nCombos;
+                QString strLongest;
+                int nWidest = 0;
+                for (int i = 0; i < pCombo->count(); ++i) {
+                    const int w = pCombo->fontMetrics().horizontalAdvance(pCombo->itemText(i));
+                    if (w > nWidest) {
+                        nWidest = w;
+                        strLongest = pCombo->itemText(i);
+                    }
+                }
+                QStyleOptionComboBox opt;
+                opt.initFrom(pCombo);
+                const QSize text(nWidest, pCombo->fontMetrics().height());
+                const int nNeeded = pCombo->style()->sizeFromContents(QStyle::CT_ComboBox, &opt, text, pCombo).width();
+                EXPECT_LE(nNeeded, pCombo->width()) << "\"" << strLongest.toStdString() << "\" is cut: " << nNeeded << " > " << pCombo->width();
+            }
+        }
+    }, false);
+    EXPECT_GT(nCombos, 9);
 }
