@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 
+#include "HDialogStatusBar.h"
 #include "HGlobalFunc.h"
 #include "HGlobals.h"
 #include "HLogPrint.h"
@@ -20,7 +21,13 @@ BOOL HDialog::Create()
     if (GetTemplate().pszCaption)
         setWindowTitle(QString::fromUtf8(GetTemplate().pszCaption));
     SetCreated();
-    return OnInitDialog();
+    const BOOL bResult = OnInitDialog();
+    // The opening steps filled the lists and hid what the radio lacks: the window opens at the
+    // size of what it then shows, unless the dialog gave itself a size of its own.
+    HDialogBuilder::Refit(GetForm());
+    if (!testAttribute(Qt::WA_Resized))
+        adjustSize();
+    return bResult;
 }
 
 int HDialog::DoModal()
@@ -33,6 +40,8 @@ BOOL HDialog::OnInitDialog()
 {
     HLOG_FUNC_IN("HDialog::OnInitDialog");
     HStatusBarDialog::OnInitDialog();
+    if (HDialogStatusBar* pBar = GetStatusBar())
+        pBar->ReservePrompts(GetTemplate());
     RunOpeningSteps();
     return TRUE;
 }

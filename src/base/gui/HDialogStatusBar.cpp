@@ -1,7 +1,9 @@
 #include "HDialogStatusBar.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 
+#include "HDialogTemplate.h"
 #include "HStringTable.h"
 
 HDialogStatusBar::HDialogStatusBar(QWidget* pParent) : QStatusBar(pParent)
@@ -9,10 +11,42 @@ HDialogStatusBar::HDialogStatusBar(QWidget* pParent) : QStatusBar(pParent)
     setObjectName(QString::number(ID_STATUSBAR));
     setSizeGripEnabled(false);
     m_pPrompt = new QLabel(QStringLiteral(" "), this);
+    // The window keeps its width as the focus moves: the pane's width is reserved once
+    // (ReservePrompts), and a longer text is cut at its edge instead of widening the window.
+    m_pPrompt->setSizePolicy(QSizePolicy::Ignored, m_pPrompt->sizePolicy().verticalPolicy());
     m_pKeys = new QLabel(LoadStringById(ID_INDICATOR_KEY), this);
     m_pKeys->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    // The key pane keeps the width of its indicator text whatever it shows, as the main
+    // window's panes do; a cleared pane would otherwise shrink to a sliver.
+    m_pKeys->setMinimumWidth(m_pKeys->sizeHint().width());
+    // One line high, however tall the window it closes.
+    setSizePolicy(sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
     addWidget(m_pPrompt, 1);
     addPermanentWidget(m_pKeys);
+}
+
+void HDialogStatusBar::ReservePrompts(const HDialogTemplate& tpl)
+{
+    const QFontMetrics fm(m_pPrompt->font());
+    int nWidth = 0;
+    for (int i = 0; i < tpl.nCount; ++i) {
+        const HControlDef& def = tpl.pControls[i];
+        switch (def.nKind) {
+        case HCTL_STATIC:
+        case HCTL_GROUPBOX:
+        case HCTL_GROUPEND:
+        case HCTL_BUTTON:
+            continue;
+        default:
+            break;
+        }
+        const UINT nId = static_cast<UINT>(def.nId);
+        if (def.nId == IDC_STATIC || (def.nStyle & HCS_HIDDEN) || !HasStringId(nId))
+            continue;
+        nWidth = qMax(nWidth, fm.horizontalAdvance(LoadStringById(nId).section(QLatin1Char('\n'), 0, 0)));
+    }
+    if (nWidth > 0)
+        m_pPrompt->setMinimumWidth(qMax(m_pPrompt->minimumWidth(), nWidth + 2 * m_pPrompt->margin()));
 }
 
 void HDialogStatusBar::ShowSplit(const QString& strText)

@@ -8,6 +8,7 @@
 #include "HTypes.h"
 
 class QLabel;
+struct HDialogTemplate;
 
 class HDialogStatusBar : public QStatusBar {
     Q_OBJECT
@@ -22,6 +23,9 @@ public:
     UINT SetMessageString(UINT nId);
     // The same split of a given text; an empty text clears. The ids do not change.
     void SetMessageText(const QString& strText);
+    // Makes the prompt pane wide enough for the prompt of every control of the form that can
+    // take the focus, so that the window is as wide from the start as its prompts need.
+    void ReservePrompts(const HDialogTemplate& tpl);
 
     QString GetPromptText() const;
     QString GetKeyText() const;

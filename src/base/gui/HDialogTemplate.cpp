@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -167,7 +168,7 @@ QSize PlaceRows(QWidget* pHost, const HDialogTemplate& tpl, const QList<QWidget*
         if (tpl.pControls[i].nKind == HCTL_GROUPBOX && widgets[i])
             widgets[i]->lower();
     }
-    const QSize size(units.ToPixelsX(tpl.cx), units.ToPixelsY(tpl.cy));
+    const QSize size = HDialogBuilder::FormSize(pHost, tpl);
     pHost->setFixedSize(size);
     return size;
 }
@@ -187,6 +188,11 @@ QSize LayRows(QWidget* pHost, const HDialogTemplate& tpl, const QList<QWidget*>&
         }
         return pTarget;
     };
+    // The lists are filled after the layout is made: their widths follow what they hold.
+    for (QWidget* pWidget : widgets) {
+        if (auto* pCombo = qobject_cast<QComboBox*>(pWidget))
+            pCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    }
     for (int i = 0; i < tpl.nCount; ++i) {
         const HControlDef& def = tpl.pControls[i];
         QWidget* pWidget = widgets[i];
@@ -298,6 +304,23 @@ QWidget* HControlMap::Replace(int nId, QWidget* pWidget)
         return pWidget;
     }
     return nullptr;
+}
+
+QSize HDialogBuilder::FormSize(const QWidget* pHost, const HDialogTemplate& tpl)
+{
+    if (!HasPlaces(tpl))
+        return QSize();
+    const HDialogUnits units(pHost->font());
+    return QSize(units.ToPixelsX(tpl.cx), units.ToPixelsY(tpl.cy));
+}
+
+void HDialogBuilder::Refit(QWidget* pHost)
+{
+    QLayout* pLayout = pHost ? pHost->layout() : nullptr;
+    if (pLayout == nullptr)
+        return;
+    pLayout->invalidate();
+    pLayout->activate();
 }
 
 BOOL HDialogBuilder::HasPlaces(const HDialogTemplate& tpl)

@@ -117,5 +117,10 @@ public:
     static QSize Build(QWidget* pHost, const HDialogTemplate& tpl, HControlMap& map);
 
     static BOOL HasPlaces(const HDialogTemplate& tpl);
+    // The size Build gives a placed form on pHost (its font); invalid for a form without places.
+    static QSize FormSize(const QWidget* pHost, const HDialogTemplate& tpl);
+    // Lays a form without places out again for what it holds now: lists filled and rows
+    // hidden after Build. Placed forms keep their size.
+    static void Refit(QWidget* pHost);
     static QWidget* CreateControl(const HControlDef& def, QWidget* pParent);
 };

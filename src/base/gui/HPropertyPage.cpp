@@ -21,6 +21,7 @@ BOOL HPropertyPage::Create()
     BuildControls(this);
     SetCreated();
     const BOOL bResult = OnInitDialog();
+    HDialogBuilder::Refit(this);
     // A page is built when its tab first opens, on a page already on the screen, and controls
     // made under a visible parent stay hidden until shown. Those that the form and the rules
     // did not hide themselves are shown now.

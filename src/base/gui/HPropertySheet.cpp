@@ -37,7 +37,17 @@ void HPropertySheet::AddPage(HPropertyPage* pPage)
         return;
     m_pages.append(pPage);
     if (m_pTabs)
-        m_pTabs->addTab(pPage, pPage->GetCaption());
+        AddTab(pPage);
+}
+
+void HPropertySheet::AddTab(HPropertyPage* pPage)
+{
+    m_pTabs->addTab(pPage, pPage->GetCaption());
+    // A page is built when first opened; the sheet is the size of its largest form from the
+    // start, so it does not grow when a later tab opens.
+    const QSize form = HDialogBuilder::FormSize(pPage, pPage->GetTemplate());
+    if (!pPage->IsCreated() && form.isValid())
+        pPage->setMinimumSize(form);
 }
 
 HPropertyPage* HPropertySheet::GetPage(int nIndex) const
@@ -82,9 +92,11 @@ BOOL HPropertySheet::OnInitDialog()
     auto* pBody = new QVBoxLayout;
     pBody->setContentsMargins(8, 8, 8, 8);
     m_pTabs = new QTabWidget(this);
+    // Every caption stays in sight: the sheet is as wide as its tabs.
+    m_pTabs->setUsesScrollButtons(false);
     for (const QPointer<HPropertyPage>& p : m_pages) {
         if (p)
-            m_pTabs->addTab(p, p->GetCaption());
+            AddTab(p);
     }
     pBody->addWidget(m_pTabs);
     auto* pButtons = new QHBoxLayout;
@@ -98,6 +110,10 @@ BOOL HPropertySheet::OnInitDialog()
     pLayout->addLayout(pBody);
 
     m_pStatusBar = new HDialogStatusBar(this);
+    for (const QPointer<HPropertyPage>& p : m_pages) {
+        if (p)
+            m_pStatusBar->ReservePrompts(p->GetTemplate());
+    }
     pLayout->addWidget(m_pStatusBar);
 
     connect(m_pOk, &QPushButton::clicked, this, &HPropertySheet::OnOK);

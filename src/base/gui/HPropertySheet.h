@@ -48,6 +48,7 @@ protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
+    void AddTab(HPropertyPage* pPage);
     void OnPageActivated(int nIndex);
 
     QString m_strCaption;

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -488,4 +489,84 @@ TEST(HDialog, PrintLinesPadButNeverCut)
                                                  : dlg.FormatPrintLine3(c.label, c.value);
         EXPECT_EQ(strLine, c.line) << c.nFormat << " " << c.label.toStdString();
     }
+}
+
+namespace {
+
+// A form laid out in rows; its rules hide two rows when it opens. The two lists carry the
+// longest prompts of the string table's settings.
+const HControlDef g_aRows[] = {
+    {IDC_MODE_LABEL, HCTL_STATIC, "&Power On", 0, 0, 0, 0, 0},
+    {IDC_POWER_ON, HCTL_COMBO, nullptr, 0, 0, 0, 0, 0},
+    {IDC_DELAY_LABEL, HCTL_STATIC, "T&OT", 0, 0, 0, 0, 0},
+    {IDC_TOT, HCTL_COMBO, nullptr, 0, 0, 0, 0, 0},
+    {IDC_TAIL_LABEL, HCTL_STATIC, "Tail", 0, 0, 0, 0, 0},
+    {IDC_TAIL, HCTL_COMBO, nullptr, 0, 0, 0, 0, 0},
+    {IDC_TIME_LABEL, HCTL_STATIC, "Release &Time", 0, 0, 0, 0, 0},
+    {IDC_TIME, HCTL_EDIT, nullptr, 0, 0, 0, 0, 0},
+    {IDC_BEEP, HCTL_CHECK, "&Beep", 0, 0, 0, 0, 0},
+    {IDOK, HCTL_BUTTON, "OK", 0, 0, 0, 0, HCS_DEFAULT},
+    {IDCANCEL, HCTL_BUTTON, "Cancel", 0, 0, 0, 0, 0},
+};
+const HDialogTemplate g_rowsTemplate = {153, "Rows", 0, 0, g_aRows, static_cast<int>(std::size(g_aRows))};
+
+class HRowsDialog : public HDialog {
+public:
+    explicit HRowsDialog(BYTE* pImage) : HDialog(g_rowsTemplate, pImage) {}
+
+protected:
+    BOOL InitCombo() override
+    {
+        GetCombo(IDC_POWER_ON)->SetItemTable(&g_modeTable, g_aModes);
+        GetCombo(IDC_TOT)->SetItemTable(&g_delayTable, nullptr);
+        GetCombo(IDC_TAIL)->SetItemTable(&g_tailTable, nullptr);
+        for (int nId : {IDC_TAIL_LABEL, IDC_TAIL, IDC_TIME_LABEL, IDC_TIME})
+            ShowControl(nId, FALSE);
+        return TRUE;
+    }
+};
+
+QLabel* PromptPane(HDialogStatusBar* pBar)
+{
+    for (QLabel* pLabel : pBar->findChildren<QLabel*>()) {
+        if (pLabel->text() == pBar->GetPromptText())
+            return pLabel;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TEST(HDialog, ARowFormOpensAtTheSizeOfWhatItShowsAndKeepsItAsThePromptsChange)
+{
+    Image image = MakeImage();
+    HRowsDialog dlg(image.data());
+    QSize opened;
+    QSize hint;
+    int nBarHeight = 0;
+    int nBarHint = 0;
+    std::vector<QSize> sizes;
+    std::vector<std::string> cut;
+    RunModal(dlg, [&] {
+        QCoreApplication::processEvents();
+        opened = dlg.size();
+        hint = dlg.sizeHint();
+        nBarHeight = dlg.GetStatusBar()->height();
+        nBarHint = dlg.GetStatusBar()->sizeHint().height();
+        for (int nId : {IDC_POWER_ON, IDC_TOT, IDC_BEEP, IDC_POWER_ON}) {
+            SendFocusIn(dlg.GetControl(nId));
+            QCoreApplication::processEvents();
+            sizes.push_back(dlg.size());
+            QLabel* pPane = PromptPane(dlg.GetStatusBar());
+            if (pPane == nullptr || pPane->contentsRect().width() < pPane->fontMetrics().horizontalAdvance(pPane->text()))
+                cut.push_back(dlg.GetStatusBar()->GetPromptText().toStdString());
+        }
+        qobject_cast<QPushButton*>(dlg.GetControl(IDCANCEL))->click();
+    });
+    // No empty band where the hidden rows would be, and the bar stays one line high.
+    EXPECT_EQ(opened.height(), hint.height());
+    EXPECT_EQ(nBarHeight, nBarHint);
+    // The window is wide enough for every prompt from the start and does not grow as the focus moves.
+    EXPECT_EQ(sizes, std::vector<QSize>(4, opened));
+    EXPECT_TRUE(cut.empty()) << cut.front();
 }

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "HDialogStatusBar.h"
+#include "HDialogTemplate.h"
 #include "HFormTestSupport.h"
 #include "HFormatEdit.h"
 #include "HItemCombo.h"
@@ -377,4 +379,54 @@ TEST(HPropertySheet, APageBuiltWhenItsTabFirstOpensShowsWhatItsFormAndRulesShow)
     });
     EXPECT_EQ(shown, (std::vector<bool>{true, true, false, false, true}));
     EXPECT_NE(qobject_cast<QTableWidget*>(lazy.GetControl(4054)), nullptr);
+}
+
+namespace {
+
+// Pages of different sizes with captions that need more room than the smallest page gives.
+const HDialogTemplate g_aCaptioned[3] = {
+    {305, "Power On Password Settings", 60, 30, g_aControls, static_cast<int>(std::size(g_aControls))},
+    {306, "Programming Password Settings", 120, 100, g_aControls, static_cast<int>(std::size(g_aControls))},
+    {307, "Channel Switch Table", 90, 60, g_aControls, static_cast<int>(std::size(g_aControls))},
+};
+
+}  // namespace
+
+TEST(HPropertySheet, OpensAtTheSizeOfItsLargestPageWithEveryTabInSight)
+{
+    Image image = MakeImage();
+    Log log;
+    HPropertySheet sheet(QStringLiteral("Test Sheet"));
+    std::unique_ptr<HTestPage> pages[3];
+    for (int n = 0; n < 3; ++n) {
+        pages[n] = std::make_unique<HTestPage>(g_aCaptioned[n], n, image.data(), &sheet, log);
+        sheet.AddPage(pages[n].get());
+    }
+    std::vector<QSize> sizes;
+    std::vector<std::string> hidden;
+    std::vector<std::string> cramped;
+    RunModal(sheet, [&] {
+        QTabWidget* pTabs = sheet.findChild<QTabWidget*>();
+        QTabBar* pBar = pTabs->tabBar();
+        for (int i = 0; i < pTabs->count(); ++i) {
+            pTabs->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            sizes.push_back(sheet.size());
+            for (int j = 0; j < pTabs->count(); ++j) {
+                if (!pBar->rect().contains(pBar->tabRect(j)))
+                    hidden.push_back(pTabs->tabText(j).toStdString());
+            }
+            HPropertyPage* pPage = pages[i].get();
+            const QSize form = HDialogBuilder::FormSize(pPage, pPage->GetTemplate());
+            if (pPage->width() < form.width() || pPage->height() < form.height())
+                cramped.push_back(pPage->GetCaption().toStdString());
+        }
+        sheet.GetCancelButton()->click();
+    });
+    // A tab opened later neither grows the sheet nor finds its page short of its form.
+    ASSERT_EQ(sizes.size(), 3u);
+    EXPECT_EQ(sizes[1], sizes[0]);
+    EXPECT_EQ(sizes[2], sizes[0]);
+    EXPECT_TRUE(cramped.empty()) << cramped.front();
+    EXPECT_TRUE(hidden.empty()) << hidden.front();
 }
