@@ -1,12 +1,12 @@
 // Every command of the main window's menus, through the menus themselves, on the images a
 // dealer starts from (the default files beside the program: a VHF mobile, a UHF handheld made
 // from the UHF one, the AUS CB image), with no radio on the cable and every window the command
-// opens closed with Cancel. Nothing may crash, hang, change the image or the modified flag, or
-// open a window a user cannot read: every window has a title and controls, every tab of a sheet
-// is filled when opened, no control lies outside its window or over another, no label's text is
-// cut, no list a user can open is empty, no status bar is stretched, no label shows a literal
-// '&' and every tab caption can be seen. Every menu item is enabled but for those the radio's
-// rules turn off on the open image.
+// opens closed with its Cancel button. Nothing may crash, hang, change the image or the
+// modified flag, or open a window a user cannot read: every window has a title and controls,
+// every tab of a sheet is filled when opened, no control lies outside its window or over
+// another, no label's text is cut, no list a user can open is empty, no status bar is
+// stretched, no label shows a literal '&' and every tab caption can be seen. Every menu item is
+// enabled but for those the radio's rules turn off on the open image.
 #include <QAbstractPrintDialog>
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -189,6 +189,22 @@ private:
                 pTabs->setCurrentIndex(0);
             }
         }
+        Cancel(pDialog);
+    }
+
+    // Presses the window's Cancel (Exit on the alignment sheet) as a user would; a window
+    // without one is closed as Esc would close it.
+    static void Cancel(QDialog* pDialog)
+    {
+        for (QPushButton* pButton : pDialog->findChildren<QPushButton*>()) {
+            const QString strText = pButton->text().remove(QLatin1Char('&')).trimmed();
+            const bool bCancel = strText.compare(QStringLiteral("Cancel"), Qt::CaseInsensitive) == 0 ||
+                                 strText.compare(QStringLiteral("Exit"), Qt::CaseInsensitive) == 0;
+            if (bCancel && pButton->isVisibleTo(pDialog) && pButton->isEnabled()) {
+                pButton->click();
+                return;
+            }
+        }
         pDialog->reject();
     }
 
@@ -208,6 +224,7 @@ enum HKind {
     RADIO,         // talks to the radio, which does not answer
     RECENT,        // opens a recent file (the image's own)
     LATER,         // runs after every other command (Exit)
+    NOTHING,       // a key without a command here (undo, cut, next pane)
 };
 
 HKind KindOf(UINT nId)
@@ -224,6 +241,12 @@ HKind KindOf(UINT nId)
     case ID_HELP_FINDER:
     case ID_HELP_GET_STARTED: return HELP;
     case ID_APP_EXIT: return LATER;
+    case ID_UPLOAD:
+    case ID_DOWNLOAD: return RADIO;
+    case ID_EDIT_UNDO:
+    case ID_EDIT_CUT:
+    case ID_NEXT_PANE:
+    case ID_PREV_PANE: return NOTHING;
     default: break;
     }
     if (nId >= ID_ITEM_GROUP_FIRST && nId <= ID_ITEM_GROUP_LAST)
@@ -357,24 +380,32 @@ protected:
 
     void RunCommand(const HMenuCommand& command)
     {
-        SCOPED_TRACE(command.strPath.toStdString());
+        RunChecked(command.nId, command.strPath, command.pAction, [&] {
+            bool bRan = Pick(command);
+            if (bRan && KindOf(command.nId) == TOGGLE)
+                bRan = Pick(command);
+            return bRan;
+        });
+    }
+
+    // Runs a command the way run does it (false: it could not be run) and checks what it did.
+    void RunChecked(UINT nId, const QString& strWhat, const QAction* pAction, const std::function<bool()>& run)
+    {
+        SCOPED_TRACE(strWhat.toStdString());
         const HImage before = Committed();
         const BOOL bModified = g_bModified;
         const BOOL bSerialWrite = g_bSerialWrite;
         const int nFileDialogs = m_fileDialogs.Count();
         const int nHelp = m_nHelpRequests;
         m_messages.Clear();
-        const HKind kind = KindOf(command.nId);
+        const HKind kind = KindOf(nId);
         bool bRan = false;
-        const bool bChecked = command.pAction->isChecked();
+        const bool bChecked = pAction && pAction->isChecked();
         QStringList titles;
         {
-            HCancelEveryWindow cancel(command.strPath);
-            if (kind == CLIPBOARD)
-                Frame()->GetView()->GetGrid().setFocus();
-            bRan = Pick(command);
-            if (bRan && kind == TOGGLE)
-                bRan = Pick(command);
+            HCancelEveryWindow cancel(strWhat);
+            Frame()->GetView()->GetGrid().setFocus();
+            bRan = run();
             titles = cancel.Titles();
         }
         if (!bRan) {
@@ -384,14 +415,16 @@ protected:
             case ONE_WINDOW: EXPECT_EQ(titles.size(), 1) << titles.join(QStringLiteral(", ")).toStdString(); break;
             case FILE_DIALOG: EXPECT_EQ(m_fileDialogs.Count(), nFileDialogs + 1); break;
             case HELP: EXPECT_EQ(m_nHelpRequests, nHelp + 1); break;
-            case TOGGLE: EXPECT_EQ(command.pAction->isChecked(), bChecked); break;
-            case RECENT: EXPECT_TRUE(titles.isEmpty()); break;
+            case TOGGLE: EXPECT_EQ(pAction && pAction->isChecked(), bChecked); break;
+            case RECENT:
+            case NOTHING: EXPECT_TRUE(titles.isEmpty()); break;
             default: break;
             }
-            // Without a radio the user is told so; no other command has anything to say here.
+            // Without a radio the user is told so; a paste over a channel asks first; no other
+            // command has anything to say here.
             if (kind == RADIO) {
                 EXPECT_GE(m_messages.Count(), 1);
-            } else {
+            } else if (kind != CLIPBOARD) {
                 EXPECT_EQ(m_messages.Count(), 0) << m_messages.Texts().join(QStringLiteral(" / ")).toStdString();
             }
         }
@@ -400,10 +433,29 @@ protected:
         EXPECT_EQ(Frame()->GetToolBar()->isVisible(), true);
         EXPECT_EQ(Frame()->statusBar()->isVisible(), true);
         // A Download readies the image for the radio first, whether or not one answers.
-        if (command.nId != ID_RADIO_DOWNLOAD) {
+        if (nId != ID_RADIO_DOWNLOAD && nId != ID_DOWNLOAD) {
             EXPECT_EQ(FirstDifference(Committed(), before), -1);
         }
-        ++m_nRun;
+    }
+
+    // Every key of the main window, pressed in the channel grid as a dealer would.
+    void PressEveryKey()
+    {
+        // Untitled again (a recent file of the menu walk gave the document its path), so that
+        // Save asks for a name.
+        Open(Committed());
+        for (int i = 0; i < g_nAcceleratorCount; ++i) {
+            const HAccelDef& def = g_aAccelerators[i];
+            const QKeyCombination key = QKeySequence(QString::fromLatin1(def.pszKey))[0];
+            RunChecked(def.nId, QString::fromLatin1(def.pszKey), Frame()->GetAction(def.nId), [&] {
+                // The window a closed dialog leaves behind becomes active again, as on a desktop.
+                Frame()->activateWindow();
+                if (!QTest::qWaitForWindowActive(Frame()))
+                    return false;
+                QTest::keyClick(&Frame()->GetView()->GetGrid(), key.key(), key.keyboardModifiers());
+                return true;
+            });
+        }
     }
 
     // Exit with a changed image, and Cancel at the save question: the program stays as it was.
@@ -480,7 +532,6 @@ protected:
     std::unique_ptr<HTestPty> m_pPty;
     HTimingScale m_scale{0.05};
     int m_nHelpRequests = 0;
-    int m_nRun = 0;
 };
 
 TEST_F(CMainFrameMenuSmokeTest, EveryCommandOnAVhfMobileInBothSignallingSystems)
@@ -492,6 +543,7 @@ TEST_F(CMainFrameMenuSmokeTest, EveryCommandOnAVhfMobileInBothSignallingSystems)
     SwitchSignalling();
     ExpectMenuState(false, false);
     RunEveryCommand("VHF mobile, the other signalling system");
+    PressEveryKey();
 }
 
 TEST_F(CMainFrameMenuSmokeTest, EveryCommandOnAUhfHandheldAndTheAusCbImage)
