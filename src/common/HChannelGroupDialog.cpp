@@ -234,7 +234,7 @@ void HChannelGroupDialog::SaveDataCombo()
     // A scan mode not offered for the radio (VTS without its unit) shows "None" and is
     // stored so.
     for (int g = 0; g < GROUP_COUNT; ++g)
-        m_channels.SetGroupData(g, GROUP_SCAN_VOTE, GetCombo(IDC_SCAN_FIRST + g)->GetShownData());
+        m_channels.SetGroupData(g, GROUP_SCAN_VOTE, GetCombo(IDC_SCAN_FIRST + g)->GetStoredData());
 }
 
 void HChannelGroupDialog::SaveDataEdit()

@@ -81,7 +81,7 @@ void HDsubPortPage::SaveDataCombo()
     // The two hidden combos included. A code that is not offered, and a function a port
     // before it in the column already has, show "None" and are stored so.
     for (int k = 0; k < COMBO_COUNT; ++k)
-        m_data.SetData(k, GetCombo(IDC_INPUT_FIRST + k)->GetShownData());
+        m_data.SetData(k, GetCombo(IDC_INPUT_FIRST + k)->GetStoredData());
 }
 
 void HDsubPortPage::StoreData() { m_data.Save(GetMainMemory()); }

@@ -112,7 +112,7 @@ void HFrontPanelDialog::SaveDataCombo()
     // A panel-LED function the list does not offer shows "None" and is stored so, also while
     // the combos are locked; the hidden settings' lists cover every value of their bits.
     for (int i = 0; i < COMBO_COUNT; ++i)
-        m_data.SetData(i, GetCombo(IDC_COMBO_FIRST + i)->GetShownData());
+        m_data.SetData(i, GetCombo(IDC_COMBO_FIRST + i)->GetStoredData());
 }
 
 void HFrontPanelDialog::StoreData() { m_data.Save(GetMainMemory()); }

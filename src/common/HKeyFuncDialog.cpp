@@ -218,7 +218,7 @@ void HKeyFuncDialog::SaveDataCombo()
 {
     // A function the rules withhold, or the list lacks, shows "None", and the radio gets none.
     for (int i = 0; i < COMBO_COUNT; ++i)
-        m_data.SetData(i, Combo(i)->GetShownData());
+        m_data.SetData(i, Combo(i)->GetStoredData());
 }
 
 void HKeyFuncDialog::StoreData() { m_data.Save(GetMainMemory()); }

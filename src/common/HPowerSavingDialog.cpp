@@ -178,7 +178,7 @@ void HPowerSavingDialog::SaveDataCombo()
     // What the combos show: the AUS CB transmit timer above 3 min falls back to 0.5 min; a
     // microphone gain the list lacks shows nothing and is kept.
     for (int k = 0; k < COMBO_COUNT; ++k)
-        m_data.SetData(k, GetCombo(IDC_COMBO_FIRST + k)->GetShownData());
+        m_data.SetData(k, GetCombo(IDC_COMBO_FIRST + k)->GetStoredData());
 }
 
 void HPowerSavingDialog::SaveDataEdit()

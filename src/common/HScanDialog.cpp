@@ -103,7 +103,7 @@ void HScanDialog::SaveDataCombo()
     // A value without an entry is stored as the entry shown for it ("HOME" as "Start
     // Channel"); a list that shows nothing for it (the dual-watch list) keeps it.
     for (int k = 0; k < HScanData::FIELD_COUNT; ++k)
-        m_data.SetData(k, GetCombo(IDC_COMBO_FIRST + k)->GetShownData());
+        m_data.SetData(k, GetCombo(IDC_COMBO_FIRST + k)->GetStoredData());
 }
 
 void HScanDialog::StoreData() { m_data.Save(GetMainMemory()); }
