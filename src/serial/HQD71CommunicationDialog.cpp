@@ -16,6 +16,7 @@
 #include "HSerialPort.h"
 #include "HStringTable.h"
 #include "HTiming.h"
+#include "HWindowServices.h"
 
 namespace {
 
@@ -350,23 +351,36 @@ void HQD71CommunicationDialog::WriteDownloadMarker(HComRequest* pRequest, BOOL b
 void HQD71CommunicationDialog::ResetProgress()
 {
     m_nProgressPos = 0;
-    if (QProgressBar* pBar = GetProgressBar())
+    if (QProgressBar* pBar = GetProgressBar()) {
         pBar->setValue(0);
+        ShowProgress(pBar);
+    }
 }
 
 void HQD71CommunicationDialog::SetProgressRange(int nPages)
 {
     // The range is set as 16-bit bounds.
     const int nUpper = nPages < 0 ? 0 : (nPages > 0xFFFF ? 0xFFFF : nPages);
-    if (QProgressBar* pBar = GetProgressBar())
+    if (QProgressBar* pBar = GetProgressBar()) {
         pBar->setRange(0, nUpper);
+        ShowProgress(pBar);
+    }
 }
 
 void HQD71CommunicationDialog::SetProgressPos(int nPos)
 {
     m_nProgressPos = nPos;
-    if (QProgressBar* pBar = GetProgressBar())
+    if (QProgressBar* pBar = GetProgressBar()) {
         pBar->setValue(nPos);
+        ShowProgress(pBar);
+    }
+}
+
+void HQD71CommunicationDialog::ShowProgress(QProgressBar* pBar)
+{
+    // Each step of the bar is on the screen before the session goes on.
+    if (pBar->isVisible())
+        HPlatform::PumpWindowSystem();
 }
 
 int HQD71CommunicationDialog::MessageBoxCaptioned(const QString& strCaption, UINT nId, UINT nStyle)
@@ -383,8 +397,7 @@ void HQD71CommunicationDialog::StepProgress()
     ++m_nProgressPos;
     if (QProgressBar* pBar = GetProgressBar()) {
         pBar->setValue(m_nProgressPos);
-        if (pBar->isVisible())
-            pBar->repaint();
+        ShowProgress(pBar);
     }
 }
 

@@ -199,6 +199,7 @@ private:
     void TransferRanges(HComRequest* pRequest, int nArea, const HBlockRanges& ranges, BYTE* pBuffer, BOOL bWrite,
                         HSessionFlags& flags);
     void StepProgress();
+    static void ShowProgress(QProgressBar* pBar);
     int CalcPageCount(HComRequest* pRequest, HBlockRanges& ranges, const BYTE* pImage);
 
     int m_nMode;

@@ -9,6 +9,7 @@
 #include "HLogPrint.h"
 #include "HSerialPort.h"
 #include "HTiming.h"
+#include "HWindowServices.h"
 
 namespace {
 
@@ -98,9 +99,10 @@ void HQdCommonCommunication::SetStatusText(const QString& strText)
     if (m_stStatus == nullptr)
         return;
     m_stStatus->setText(strText);
-    // No events are pumped while a session runs; draw the line now.
+    // The session runs on the user-interface thread: the line is on the screen before the
+    // session goes on.
     if (m_stStatus->isVisible())
-        m_stStatus->repaint();
+        HPlatform::PumpWindowSystem();
 }
 
 QString HQdCommonCommunication::GetStatusText() const { return m_stStatus != nullptr ? m_stStatus->text() : QString(); }

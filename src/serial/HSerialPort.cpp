@@ -302,12 +302,33 @@ int HSerialPort::Read(BYTE* pBuffer, int nCount)
             return SERIAL_TIMEOUT;
         // Once bytes flow, a quiet line for longer than the interval ends the read.
         const int nWait = (nGot > 0 && nInterval > 0) ? std::min(nRemaining, nInterval) : nRemaining;
-        if (!m_pComm->waitForReadyRead(nWait)) {
+        if (!WaitForReadyRead(nWait)) {
             if (CheckDeviceLost())
                 return SERIAL_PORT_ERROR;
             m_pComm->clearError();
             return SERIAL_TIMEOUT;
         }
+    }
+}
+
+BOOL HSerialPort::WaitForReadyRead(int nWaitMs)
+{
+    if (!HTiming::HasWaitHook())
+        return m_pComm->waitForReadyRead(nWaitMs) ? TRUE : FALSE;
+    const DWORD dwStart = HTiming::GetTickCount();
+    for (;;) {
+        HTiming::Pump();
+        // The hook may have let the port take in what arrived meanwhile.
+        if (m_pComm->bytesAvailable() > 0)
+            return TRUE;
+        const int nRemaining = Remaining(dwStart, nWaitMs);
+        if (nRemaining <= 0)
+            return FALSE;
+        if (m_pComm->waitForReadyRead(std::min(nRemaining, HTiming::WAIT_SLICE_MS)))
+            return TRUE;
+        if (m_pComm->error() != QSerialPort::TimeoutError)
+            return FALSE;
+        m_pComm->clearError();
     }
 }
 

@@ -117,6 +117,9 @@ private:
     void Release();
     BOOL CheckDeviceLost();
     BOOL LineAnswers() const;
+    // TRUE = more bytes came within nWaitMs. While the windows are to stay drawn the wait is
+    // cut into slices with the program's wait hook between them.
+    BOOL WaitForReadyRead(int nWaitMs);
 
     std::unique_ptr<QSerialPort> m_pComm;  // null while closed
     UINT m_nPortNo;

@@ -491,7 +491,7 @@ protected:
     {
         HTxPowerAlign page(m_pAdjust, m_pCom, m_pChannels, this);
         page.SetPowerLevel(0);
-        QTimer::singleShot(0, &page, [&page, this] {
+        WhenUp(page, [&page, this] {
             m_pOpenedParent = page.parentWidget();
             page.GetSlider()->setValue(104);
             page.GetButton(IDOK)->click();

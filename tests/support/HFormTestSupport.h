@@ -1,15 +1,31 @@
 #pragma once
 // Helpers for the tests of dialogs, pages and sheets.
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QTimer>
 #include <functional>
 
+// The "user" acts on a dialog or sheet once it is up and waits for input, as a user would, not
+// while the program is still busy opening it (talking to the radio, say).
+inline void WhenUp(QWidget& dlg, const std::function<void()>& user)
+{
+    auto* pTimer = new QTimer(&dlg);
+    QObject::connect(pTimer, &QTimer::timeout, &dlg, [pTimer, pDlg = &dlg, user] {
+        if (QApplication::activeModalWidget() != pDlg)
+            return;
+        pTimer->stop();
+        pTimer->deleteLater();
+        user();
+    });
+    pTimer->start(0);
+}
+
 // Runs a dialog or sheet modally; the "user" acts once it is up.
 template <class TDialog>
 int RunModal(TDialog& dlg, const std::function<void()>& user)
 {
-    QTimer::singleShot(0, &dlg, user);
+    WhenUp(dlg, user);
     return dlg.DoModal();
 }
 

@@ -8,6 +8,7 @@
 
 #include "HLogPrint.h"
 #include "HTiming.h"
+#include "HWindowServices.h"
 
 int SendDlgEvent(QObject* pTarget, HEventData* pData)
 {
@@ -88,6 +89,9 @@ bool HDlgBase::event(QEvent* pEvent)
 int HDlgBase::OnEventMessage(HEventData* pData)
 {
     DLG_TRACE(6, "FUNC_IN HDlgBase::OnEventMessage");
+    // The session runs inside this call: the window the user watches it in stands on the
+    // screen before the first byte goes out.
+    HPlatform::DrawWindowNow(this);
     const int nResult = OnEvent(pData);
     ReleaseEventData(pData);
     DLG_TRACE(6, "FUNC_OUT HDlgBase::OnEventMessage");
