@@ -212,6 +212,10 @@ private:
     bool PreTranslateMessage(QObject* pTarget, QEvent* pEvent);
     bool OnGridKey(QEvent* pEvent);
     bool OnHotKey(QEvent* pEvent);
+    // A key press of the key without Ctrl, Alt or Meta.
+    static bool IsPlainKey(const QEvent* pEvent, int nKey);
+    // The help of the grid's current column.
+    void ShowGridHelp();
     void OnFileData();
     BOOL IsLocked(int nChannel, int nItem) const;
     int GetArtsMode() const;

@@ -94,8 +94,26 @@ bool CQD71View::PreTranslateMessage(QObject* pTarget, QEvent* pEvent)
     if (pTarget == m_pGrid || pTarget == m_pGrid->viewport() || pTarget == m_pGrid->horizontalHeader()->viewport()) {
         if (OnGridKey(pEvent))
             return true;
+    } else if (pTarget == m_pGrid->GetEditor() && IsPlainKey(pEvent, Qt::Key_F1)) {
+        // The keys of the grid's current cell are not the open editor's (its Enter only ends
+        // the edit), but the column's help is at hand while typing too.
+        ShowGridHelp();
+        return true;
     }
     return OnHotKey(pEvent);
+}
+
+bool CQD71View::IsPlainKey(const QEvent* pEvent, int nKey)
+{
+    if (pEvent->type() != QEvent::KeyPress)
+        return false;
+    const auto* pKey = static_cast<const QKeyEvent*>(pEvent);
+    return pKey->key() == nKey && !(pKey->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+void CQD71View::ShowGridHelp()
+{
+    HPlatform::ShowHelpContext(g_strHelpPath, GRID_HELP_CONTEXT + static_cast<DWORD>(std::max(m_pGrid->GetCol(), 0)));
 }
 
 int CQD71View::RowChannel(int nRow) const
@@ -310,9 +328,7 @@ bool CQD71View::OnGridKey(QEvent* pEvent)
         UpdateCell(nRow, nCol, nChannel);
         return true;
     }
-    case Qt::Key_F1:
-        HPlatform::ShowHelpContext(g_strHelpPath, GRID_HELP_CONTEXT + static_cast<DWORD>(std::max(nCol, 0)));
-        return true;
+    case Qt::Key_F1: ShowGridHelp(); return true;
     default: return false;
     }
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "CQD71View.h"
+#include "HColumnGroups.h"
 #include "HFileDataDialog.h"
 #include "HGridTestImage.h"
 #include "HHelpService.h"
@@ -31,7 +32,44 @@ using namespace HViewEditTest;
 
 namespace {
 
-class CQD71ViewEditTest : public HViewEditFixture {};
+class CQD71ViewEditTest : public HViewEditFixture {
+protected:
+    // A key as the keyboard sends it: to whatever has the focus at that moment.
+    template <class TKey>
+    void Press(TKey key)
+    {
+        QWidget* pFocus = QApplication::focusWidget();
+        ASSERT_NE(pFocus, nullptr);
+        QTest::keyClick(pFocus, key);
+    }
+    void ClickCell(int r, int c)
+    {
+        Grid().scrollToItem(Grid().item(r - 2, c));
+        QTest::mouseClick(Grid().viewport(), Qt::LeftButton, {}, Grid().visualItemRect(Grid().item(r - 2, c)).center());
+    }
+    // Committed, the image holds what the same changes made on the channel table give, and the
+    // tag's own bytes of the channel are the typed text.
+    void ExpectCommitted(HChannels& expected, int nTagChannel, const QByteArray& tag)
+    {
+        SendViewMessage(m_pView.get(), WM_SAVEDATA);
+        Image model = m_original;
+        expected.Save(model.data());
+        EXPECT_EQ(FirstDifference(m_image, model), -1);
+        const BYTE* pTag =
+            m_image.data() + HImageMap::ChannelRecordOffset(nTagChannel) + HImageMap::CHANNEL_NAME_OFFSET;
+        EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(pTag), tag.size()), tag);
+    }
+    // The user clicks the cell, types the keys and presses Enter.
+    void ClickTypeEnter(int r, int c, const char* pszKeys)
+    {
+        ClickCell(r, c);
+        for (const char* p = pszKeys; *p; ++p)
+            ASSERT_NO_FATAL_FAILURE(Press(*p));
+        ASSERT_TRUE(Grid().IsEditing()) << pszKeys;
+        ASSERT_NO_FATAL_FAILURE(Press(Qt::Key_Return));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !Grid().IsEditing(); })) << pszKeys;
+    }
+};
 
 // Types the keys into the grid's current cell as the keyboard sends them: to the grid until a
 // key opens the cell's editor, then to the editor; Enter ends the edit.
@@ -117,14 +155,7 @@ TEST_F(CQD71ViewEditTest, TypingIntoEachKindOfCellReachesTheImage)
     expected.SetChannelData(9, CH_FLAT_AF, 1);
     EXPECT_EQ(Cell(11, 24), QStringLiteral(" "));
 
-    // Committed, the image holds what the same changes made on the channel table give, and the
-    // tag's own bytes are the typed text.
-    SendViewMessage(m_pView.get(), WM_SAVEDATA);
-    Image model = m_original;
-    expected.Save(model.data());
-    EXPECT_EQ(FirstDifference(m_image, model), -1);
-    const BYTE* pTag = m_image.data() + HImageMap::ChannelRecordOffset(2) + HImageMap::CHANNEL_NAME_OFFSET;
-    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(pTag), 8), QByteArray("AB+1/XYZ"));
+    ExpectCommitted(expected, 2, "AB+1/XYZ");
     EXPECT_NE(FirstDifference(m_image, m_original), -1);
 }
 
@@ -500,4 +531,88 @@ TEST_F(CQD71ViewEditTest, AHeaderRowNeverBecomesCurrent)
         EXPECT_EQ(Grid().GetRow(), 2) << y;
         EXPECT_EQ(m_pView->GetCurrentChannel(), 0) << y;
     }
+}
+
+TEST_F(CQD71ViewEditTest, EnterThatEndsATypedCellOnlyEndsIt)
+{
+    using namespace HColumnGroups;
+    OpenImage(DefaultImage(0));
+    HChannels& channels = m_pView->GetChannels();
+    HChannels expected;
+    expected.Load(m_image.data());
+    struct Step {
+        int row;
+        int col;
+        const char* keys;
+        const char* cell;
+        int item;  // the channel value the cell's text goes to
+    };
+    // Cell after cell, as a dealer fills channels in: the two tones of the first channel (the
+    // encode tone follows the decode tone typed first, so its Enter found a tone to pick from),
+    // the same with DCS codes, then a whole row from the tag on.
+    const Step steps[] = {
+        {2, COL_DEC, "c100", "C-100.0", CH_DEC_KIND},
+        {2, COL_ENC, "c110", "C-110.0", CH_ENC_KIND},
+        {3, COL_DEC, "d0238b", "D-023 B", CH_DEC_KIND},
+        {3, COL_ENC, "d025i", "D-025 I", CH_ENC_KIND},
+        {4, COL_TAG, "ab12", "AB12", CH_TAG},
+        {4, COL_RECEIVE, "146.52", "146.52000", CH_RX_FREQUENCY},
+        {4, COL_TRANSMIT, "147.1", "147.10000", CH_TX_FREQUENCY},
+        {4, COL_DEC, "c88.5", "C- 88.5", CH_DEC_KIND},
+        {4, COL_ENC, "d754n", "D-754 N", CH_ENC_KIND},
+        {5, COL_TAG, "cd", "CD", CH_TAG},
+    };
+    {
+        // Every window that comes up is counted and closed.
+        HModalAnswers<QDialog> windows([](QDialog* pDialog) { Cancel(pDialog); });
+        for (const Step& step : steps) {
+            const int ch = m_pView->RowChannel(step.row);
+            ASSERT_NO_FATAL_FAILURE(ClickTypeEnter(step.row, step.col, step.keys));
+            QTest::qWait(20);
+            EXPECT_EQ(windows.Count(), 0) << step.keys;
+            EXPECT_EQ(Cell(step.row, step.col), QString::fromLatin1(step.cell)) << step.keys;
+            const QString strText = QString::fromLatin1(step.cell);
+            if (step.item == CH_TAG)
+                expected.SetChannelText(ch, CH_TAG, strText);
+            else
+                expected.SetChannelDataText(ch, step.item, strText);
+            EXPECT_EQ(Values(channels, ch), Values(expected, ch)) << step.keys;
+        }
+    }
+    ExpectCommitted(expected, 2, "AB12");
+
+    // Enter on a tone cell with no editor open is still the picker.
+    HPickerShown shown;
+    ChooseInNext<HToneSelectDialog>(shown, 1230);
+    Current(4, COL_DEC);
+    ASSERT_NO_FATAL_FAILURE(Press(Qt::Key_Return));
+    EXPECT_EQ(shown.strTitle, QStringLiteral("CTCSS frequency"));
+    EXPECT_EQ(shown.nSelected, 885);
+    EXPECT_EQ(Cell(4, COL_DEC), QStringLiteral("C-123.0"));
+    EXPECT_EQ(Cell(4, COL_ENC), QStringLiteral("C-123.0"));
+    // And after it the next typed cell again only ends its edit.
+    Refocus();
+    HModalAnswers<QDialog> windows([](QDialog* pDialog) { Cancel(pDialog); });
+    ASSERT_NO_FATAL_FAILURE(ClickTypeEnter(2, COL_DEC, "c67"));
+    QTest::qWait(20);
+    EXPECT_EQ(windows.Count(), 0);
+    EXPECT_EQ(Cell(2, COL_DEC), QStringLiteral("C- 67.0"));
+}
+
+TEST_F(CQD71ViewEditTest, KeysTheCellEditorLeavesReachTheViewOnce)
+{
+    Open(HRadio());
+    // F1 while typing: the column's help, once.
+    std::vector<UINT> contexts;
+    HPlatform::SetHelpHook([&](const QString&, UINT nContext) { contexts.push_back(nContext); });
+    ClickCell(4, 4);
+    ASSERT_NO_FATAL_FAILURE(Press('1'));
+    ASSERT_TRUE(Grid().IsEditing());
+    ASSERT_NO_FATAL_FAILURE(Press(Qt::Key_F1));
+    HPlatform::SetHelpHook({});
+    EXPECT_EQ(contexts, (std::vector<UINT>{0x806503F8u}));
+    EXPECT_TRUE(Grid().IsEditing());
+    // F2 while typing: the next group, not the one after it.
+    ASSERT_NO_FATAL_FAILURE(Press(Qt::Key_F2));
+    EXPECT_EQ(m_pView->GetCurrentGroup(), 1);
 }

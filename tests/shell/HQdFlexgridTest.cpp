@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
@@ -503,4 +504,49 @@ TEST_F(HQdFlexgridEditTest, WhatIsPastedIntoTheEditorIsTyped)
     EXPECT_TRUE(m_grid.IsEditing());
     // Nothing is dropped into it.
     EXPECT_FALSE(pEdit->acceptDrops());
+}
+
+TEST_F(HQdFlexgridEditTest, AKeyTheEditorLeavesReachesTheHookOnceAsTheEditors)
+{
+    m_grid.SetColComboList(2, QStringLiteral("#0;N|#1;W5|"));
+    // The keys the hook is given, and where from.
+    std::vector<std::string> keys;
+    m_grid.SetPreTranslate([this, &keys](QObject* pWatched, QEvent* pEvent) {
+        if (pEvent->type() == QEvent::KeyPress) {
+            const char* pszFrom = pWatched == &m_grid                                  ? "grid "
+                                  : (pWatched && pWatched == m_grid.GetEditor()) ? "editor "
+                                                                                  : "other ";
+            keys.push_back(pszFrom + QKeySequence(static_cast<QKeyEvent*>(pEvent)->key()).toString().toStdString());
+        }
+        return false;
+    });
+    // Enter on the cell is the grid's, and opens the editor.
+    m_grid.setFocus();
+    QTest::keyClick(&m_grid, Qt::Key_Return);
+    ASSERT_TRUE(m_grid.IsEditing());
+    QLineEdit* pEdit = Editor(m_grid);
+    ASSERT_NE(pEdit, nullptr);
+    // Typed keys are the editor's alone; one it leaves, and the Enter that ends the edit, come
+    // once each as the editor's.
+    QTest::keyClick(pEdit, Qt::Key_X);
+    QTest::keyClick(pEdit, Qt::Key_F5);
+    QTest::keyClick(pEdit, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !m_grid.IsEditing(); }));
+    EXPECT_EQ(m_grid.GetTextMatrix(3, 1), QStringLiteral("x"));
+    // The same for a drop-down whose list is closed.
+    ASSERT_TRUE(m_grid.StartEdit(3, 2));
+    auto* pCombo = qobject_cast<QComboBox*>(m_grid.GetEditor());
+    ASSERT_NE(pCombo, nullptr);
+    pCombo->hidePopup();
+    QTest::keyClick(pCombo, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !m_grid.IsEditing(); }));
+    // With no editor open, Enter is the grid's again.
+    m_grid.SetCol(1);
+    m_grid.setFocus();
+    QTest::keyClick(&m_grid, Qt::Key_Return);
+    EXPECT_TRUE(m_grid.IsEditing());
+    m_grid.SetPreTranslate({});
+    EXPECT_EQ(keys, (std::vector<std::string>{"grid Return", "editor F5", "editor Return", "editor Return",
+                                              "grid Return"}));
+    EXPECT_EQ(std::count(m_log.begin(), m_log.end(), "before 3,1"), 2);
 }

@@ -116,10 +116,11 @@ protected:
     }
 
     // A new view on a new image of the radio, on the screen with the grid focused.
-    CQD71View& Open(const HRadio& radio)
+    CQD71View& Open(const HRadio& radio) { return OpenImage(HGridTestImage::MakeImage(radio)); }
+    CQD71View& OpenImage(const Image& image)
     {
         m_pView.reset();
-        m_image = HGridTestImage::MakeImage(radio);
+        m_image = image;
         m_original = m_image;
         m_frame.m_pImage = m_image.data();
         m_pView = std::make_unique<CQD71View>();

@@ -275,6 +275,8 @@ protected:
 
     bool eventFilter(QObject* pObject, QEvent* pEvent) override
     {
+        if (pEvent->type() == QEvent::KeyPress || pEvent->type() == QEvent::KeyRelease)
+            m_pGrid->NoteEditorKey(pObject, pEvent);
         if (pEvent->type() == QEvent::KeyPress) {
             if (auto* pEdit = qobject_cast<QLineEdit*>(pObject))
                 if (m_pGrid->FilterEditKey(pEdit, static_cast<QKeyEvent*>(pEvent)))
@@ -645,12 +647,28 @@ bool HQdFlexgrid::eventFilter(QObject* pWatched, QEvent* pEvent)
         TrackMouse(pWatched, static_cast<QMouseEvent*>(pEvent)->position().toPoint());
         [[fallthrough]];
     case QEvent::MouseButtonRelease:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
         ApplyPendingCurrent();
         if (m_preTranslate && m_preTranslate(pWatched, pEvent))
             return true;
         break;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        ApplyPendingCurrent();
+        // Keys come to the cells only from the editor, on their way up to the grid, where the
+        // hook sees them once.
+        if (pWatched == viewport())
+            break;
+        QObject* pTarget = pWatched;
+        if (pWatched == this && m_pEditor && pEvent == m_pEditorKey) {
+            // A key the editor did not take (Enter that ends the edit among them) is the
+            // editor's, not a key on the grid's current cell.
+            m_pEditorKey = nullptr;
+            pTarget = m_pEditor.data();
+        }
+        if (m_preTranslate && m_preTranslate(pTarget, pEvent))
+            return true;
+        break;
+    }
     default:
         break;
     }
@@ -1073,6 +1091,7 @@ void HQdFlexgrid::closeEditor(QWidget* pEditor, QAbstractItemDelegate::EndEditHi
     QTableWidget::closeEditor(pEditor, hint);
     if (pEditor == m_pEditor.data())
         m_pEditor = nullptr;
+    m_pEditorKey = nullptr;
     const bool bCommitted = m_bEditCommitted;
     const int nRow = m_nEditRow;
     const int nCol = m_nEditCol;
@@ -1080,6 +1099,12 @@ void HQdFlexgrid::closeEditor(QWidget* pEditor, QAbstractItemDelegate::EndEditHi
     m_nEditRow = m_nEditCol = -1;
     if (bCommitted)
         emit AfterEdit(nRow, nCol);
+}
+
+void HQdFlexgrid::NoteEditorKey(const QObject* pObject, const QEvent* pEvent)
+{
+    if (pObject == m_pEditor.data())
+        m_pEditorKey = pEvent;
 }
 
 bool HQdFlexgrid::FilterEditKey(QLineEdit* pEdit, QKeyEvent* pEvent)

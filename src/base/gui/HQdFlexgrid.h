@@ -157,7 +157,8 @@ public:
 
     // ---- Messages to the grid before it acts on them ----
     // Called with every key and mouse message that reaches the grid, its cells or its header,
-    // before the grid handles it; TRUE consumes it.
+    // before the grid handles it; TRUE consumes it. A key the open editor did not take comes
+    // once, with the editor as the watched object: it is no key on the grid's current cell.
     void SetPreTranslate(std::function<bool(QObject*, QEvent*)> hook) { m_preTranslate = std::move(hook); }
 
     // ---- HGridColumns ----
@@ -215,6 +216,9 @@ private:
     QWidget* CreateEditor(QWidget* pParent, const QModelIndex& index);
     void SetEditorData(QWidget* pEditor, const QModelIndex& index);
     void CommitEditor(QWidget* pEditor, const QModelIndex& index);
+    // The key event the open editor is being given, to know it again when it comes on to the
+    // grid.
+    void NoteEditorKey(const QObject* pObject, const QEvent* pEvent);
     // TRUE when the key was taken here (dropped or replaced).
     bool FilterEditKey(QLineEdit* pEdit, QKeyEvent* pEvent);
     QLineEdit* EditLine() const;
@@ -243,6 +247,7 @@ private:
     bool m_bEditCommitted = false;
     bool m_bTypedPaste = false;
     QPointer<QWidget> m_pEditor;
+    const QEvent* m_pEditorKey = nullptr;  // compared, never read
     QString m_strComboData;
     QHash<int, int> m_properties;
     std::function<bool(QObject*, QEvent*)> m_preTranslate;
