@@ -78,6 +78,19 @@ std::vector<int> SecondRoundChanges(Image image, Round round)
     return Differences(settled, image);
 }
 
+// A tag as a damaged image may hold it: control bytes, a byte above 0x7F, lower-case letters
+// and a punctuation mark the radio shows as a blank. Tags show it as DAMAGED_TAG_SHOWN.
+constexpr BYTE DAMAGED_TAG[8] = {'a', '\r', 'b', '\n', 0x01, 0xFF, '#', 'c'};
+constexpr const char* DAMAGED_TAG_SHOWN = "A B    C";
+
+// The damaged tag into the 8 bytes at nOffset of any image type.
+template <class I>
+void PutDamagedTag(I& image, int nOffset)
+{
+    for (std::size_t i = 0; i < sizeof(DAMAGED_TAG); ++i)
+        image[static_cast<std::size_t>(nOffset) + i] = DAMAGED_TAG[i];
+}
+
 // Both nibbles made decimal digits, as a valid BCD number holds.
 inline void MakeBcd(Image& image, int nOffset, int nBytes)
 {
