@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "HFieldCodec.h"
 #include "HFormatEdit.h"
 #include "HGlobals.h"
 #include "HItemCombo.h"
@@ -164,7 +165,7 @@ void HChannelGroupDialog::SetDataEdit()
     for (int g = 0; g < GROUP_COUNT; ++g) {
         HFormatEdit* pCount = GetEdit(IDC_COUNT_FIRST + g);
         HFormatEdit* pTag = GetEdit(IDC_TAG_FIRST + g);
-        pTag->SetText(m_channels.GetGroupText(g, GROUP_TAG));
+        pTag->SetText(HFieldCodec::TagText(m_channels.GetGroupText(g, GROUP_TAG)));
         if (g < nMaxGroup) {
             const int nCount = m_channels.GetGroupChannelCount(g);
             pCount->SetValue(nCount);
@@ -241,7 +242,11 @@ void HChannelGroupDialog::SaveDataEdit()
 {
     for (int g = 0; g < GROUP_COUNT; ++g) {
         m_channels.SetGroupChannelCount(g, CountShown(g));
-        m_channels.SetGroupText(g, GROUP_TAG, GetEdit(IDC_TAG_FIRST + g)->GetText().toUpper());
+        // A tag shown as it was keeps its bytes: a damaged one is shown with blanks, and only
+        // the user's own edit replaces it.
+        const QString strTag = GetEdit(IDC_TAG_FIRST + g)->GetText().toUpper();
+        if (strTag != HFieldCodec::TagText(m_channels.GetGroupText(g, GROUP_TAG)))
+            m_channels.SetGroupText(g, GROUP_TAG, strTag);
     }
     g_bAusCbGroupEnable = IsAusCb() ? IsChecked(IDC_AUS_CB_STATUS) : TRUE;
     if (!g_bAusCbGroupEnable)

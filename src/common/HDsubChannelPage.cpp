@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "HFieldAccessor.h"
+#include "HFieldCodec.h"
 #include "HItemCombo.h"
 #include "HPropertySheet.h"
 
@@ -124,7 +125,7 @@ void HDsubChannelPage::FillGroupCombo()
     for (int g = 0; g < m_channels.GetMaxGroup(); ++g) {
         if (!m_channels.GroupIsEnable(g))
             continue;
-        const QString strTag = m_channels.GetGroupText(g, GROUP_TAG);
+        const QString strTag = HFieldCodec::TagText(m_channels.GetGroupText(g, GROUP_TAG));
         QString strText;
         if (bAusCb && g == 0)
             strText = QStringLiteral("AUS CB : %1").arg(strTag);

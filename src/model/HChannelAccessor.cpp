@@ -56,7 +56,7 @@ const std::array<char16_t, 256>& DecodedChars()
     static const std::array<char16_t, 256> table = [] {
         std::array<char16_t, 256> a{};
         for (unsigned b = 0; b < 256; ++b)
-            a[b] = HFieldCodec::BlankUnshowable(HFieldCodec::AsciiUpper(static_cast<BYTE>(b))).unicode();
+            a[b] = HFieldCodec::TagChar(b).unicode();
         return a;
     }();
     return table;

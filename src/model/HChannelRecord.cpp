@@ -425,8 +425,8 @@ void HChannelRecord::CalcDerived()
 
 void HChannelRecord::SplitDerived()
 {
-    SetFrequency(FREQ_RX, V(CH_RX_FREQUENCY));
-    SetFrequency(FREQ_TX, V(CH_TX_FREQUENCY));
+    StoreFrequency(FREQ_RX);
+    StoreFrequency(FREQ_TX);
 
     if (V(CH_ENC_KIND) != 0) {
         V(CH_ENC_DCS) = V(CH_ENC_KIND) - 1;
@@ -497,6 +497,44 @@ int HChannelRecord::GetFrequency(int nWhich) const
         return HBandTables::GetBandDefaultFrequency(nBand);
     const std::int64_t nN = std::int64_t{V(CH_TX_COARSE)} * 64 + V(CH_TX_FINE);
     return Saturate(StepOf(CH_TX_STEP) * nN);
+}
+
+void HChannelRecord::StoreFrequency(int nWhich)
+{
+    // Some dividers of a damaged image do not come back from their frequency: one beyond the int
+    // range, a word that comes out as 0 (read as the band's default), 0 Hz on a band with a
+    // default. Such fields already give the frequency and are kept, so that saving what was
+    // loaded changes nothing and the next load reads the frequency the tuning values were
+    // worked out for. A frequency neither gives is stored as it comes out.
+    const bool bRx = nWhich == FREQ_RX;
+    using HFields = std::array<int, 3>;
+    const HFields aItems = {bRx ? CH_RX_COARSE : CH_TX_COARSE, bRx ? CH_RX_FINE : CH_TX_FINE,
+                            bRx ? CH_RX_WORD : CH_TX_WORD};
+    const auto getFields = [this, &aItems] {
+        HFields a{};
+        for (std::size_t i = 0; i < a.size(); ++i)
+            a[i] = V(aItems[i]);
+        return a;
+    };
+    const auto setFields = [this, &aItems](const HFields& a) {
+        for (std::size_t i = 0; i < a.size(); ++i)
+            V(aItems[i]) = a[i];
+    };
+    const int nHz = V(bRx ? CH_RX_FREQUENCY : CH_TX_FREQUENCY);
+    const HFields aStored = getFields();
+    SetFrequency(nWhich, nHz);
+    // The new fields as the image will hold them: a negative or too large one loses its upper bits.
+    HFields aComputed = getFields();
+    for (std::size_t i = 0; i < aComputed.size(); ++i) {
+        const unsigned nMask = (1u << kChannelTable[aItems[i]].nWidth) - 1;
+        aComputed[i] = static_cast<int>(static_cast<unsigned>(aComputed[i]) & nMask);
+    }
+    setFields(aComputed);
+    if (GetFrequency(nWhich) == nHz)
+        return;
+    setFields(aStored);
+    if (GetFrequency(nWhich) != nHz)
+        setFields(aComputed);
 }
 
 void HChannelRecord::SetFrequency(int nWhich, int nHz)

@@ -208,6 +208,9 @@ private:
     int Hardware(int nId) const;
     static int StepOf(int nCode, int nStepSet);
     int StepOf(int nCodeItem) const;
+    // SetFrequency from the side's frequency item, keeping fields that give it when the new
+    // ones would not.
+    void StoreFrequency(int nWhich);
     bool NarrowbandForced() const;
     void ApplyNarrowband(bool bNeedWide);
     int& V(int nItem) { return m_aValues[static_cast<std::size_t>(nItem)]; }

@@ -54,6 +54,19 @@ QChar BlankUnshowable(unsigned nChar)
     return QChar(static_cast<char16_t>(nChar));
 }
 
+QChar TagChar(unsigned nChar)
+{
+    return nChar <= 0xFF ? BlankUnshowable(AsciiUpper(static_cast<BYTE>(nChar))) : QLatin1Char(' ');
+}
+
+QString TagText(const QString& strText)
+{
+    QString strShown = strText;
+    for (QChar& ch : strShown)
+        ch = TagChar(ch.unicode());
+    return strShown;
+}
+
 QChar DtmfCodeToChar(int nCode)
 {
     if (nCode < 0 || nCode > 15)

@@ -3,6 +3,7 @@
 // nibbles and the value codings of the accessor variants. Everything here works on bytes and
 // ASCII only; nothing depends on the locale or on the signedness of char.
 #include <QChar>
+#include <QString>
 #include <cstdint>
 
 #include "HFieldDesc.h"
@@ -20,6 +21,13 @@ bool IsBlankedPunctuation(unsigned nChar);
 // Control characters, bytes 0x80-0xFF (what the radio cannot show) and the blanked
 // punctuation become a blank; anything else is returned unchanged.
 QChar BlankUnshowable(unsigned nChar);
+// A character as a channel tag shows it: letters in capitals, a blank for what the radio cannot
+// store (BlankUnshowable; a character beyond the byte range as well).
+QChar TagChar(unsigned nChar);
+// Every character of the text through TagChar. Tags kept as their image bytes are (the
+// signalling entries', the groups') are shown, exported and printed through it, so a damaged
+// byte shows as a blank instead of breaking a line.
+QString TagText(const QString& strText);
 
 // DTMF digit codes 0-15 in the order 0-9, A, B, C, D, *, #; other codes give a null character.
 QChar DtmfCodeToChar(int nCode);

@@ -23,6 +23,7 @@
 
 #include "CMainFrame.h"
 #include "HComPortList.h"
+#include "HFieldCodec.h"
 #include "HGlobalFunc.h"
 #include "HGlobals.h"
 #include "HLogPrint.h"
@@ -425,7 +426,7 @@ void CQD71View::SetHeaderText()
     SetStaticText(1114, QString::asprintf(bFlagged ? "%5.2f F" : "%5.2f",
                                           m_marketing.GetData(HMarketingData::FIRMWARE_VERSION) / 100.0));
     SetStaticText(1115, g_strPrinterName);
-    SetStaticText(IDC_GROUP_TAG, m_channels.GetGroupText(m_nCurrentGroup, GROUP_TAG));
+    SetStaticText(IDC_GROUP_TAG, HFieldCodec::TagText(m_channels.GetGroupText(m_nCurrentGroup, GROUP_TAG)));
     SetStaticText(IDC_CHANNELS_LEFT, QString::asprintf("%d Channels Left", m_channels.GetFreeChannelCount()));
 }
 

@@ -4,6 +4,7 @@
 
 #include "H2TonePickers.h"
 #include "HBeepTones.h"
+#include "HFieldCodec.h"
 #include "HGlobalFunc.h"
 #include "HPropertySheet.h"
 #include "HQdFlexgrid.h"
@@ -120,7 +121,7 @@ void H2ToneDecodePage::FillRow(int nRow, int nEntry)
         return;
     const auto value = [this, nEntry](int nIndex) { return m_decode.GetData(nEntry, nIndex); };
     m_pGrid->SetTextMatrix(nRow, COL_NO, QString::asprintf("%d", nEntry + 1));
-    m_pGrid->SetTextMatrix(nRow, COL_TAG, m_decode.GetText(nEntry, 0));
+    m_pGrid->SetTextMatrix(nRow, COL_TAG, HFieldCodec::TagText(m_decode.GetText(nEntry, 0)));
     m_pGrid->SetTextMatrix(nRow, COL_MUTE, kMuteTexts.Text(value(R::MUTE_MODE)));
     m_pGrid->SetTextMatrix(nRow, COL_CALL_DISP, kCallDispTexts.Text(value(R::CALL_DISPLAY)));
     m_pGrid->SetTextMatrix(nRow, COL_LED_BLINK, kLedBlinkTexts.Text(value(R::LED_BLINK)));

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "H2TonePickers.h"
+#include "HFieldCodec.h"
 #include "HPropertySheet.h"
 #include "HQdFlexgrid.h"
 #include "HSignallingFonts.h"
@@ -100,7 +101,7 @@ void H2ToneEncTablePage::FillRow(int nRow, int nEntry)
     if (m_pGrid == nullptr)
         return;
     m_pGrid->SetTextMatrix(nRow, COL_NO, QString::asprintf("%d", nEntry + 1));
-    m_pGrid->SetTextMatrix(nRow, COL_TAG, m_encode.GetText(nEntry, 0));
+    m_pGrid->SetTextMatrix(nRow, COL_TAG, HFieldCodec::TagText(m_encode.GetText(nEntry, 0)));
     m_pGrid->SetCellCheck(nRow, COL_SEL, TRUE, m_encode.GetData(nEntry, R::SEL) != 0 ? TRUE : FALSE);
     m_pGrid->SetTextMatrix(nRow, COL_FIRST_TONE, ToneText(m_encode.GetData(nEntry, R::FIRST_TONE)));
     m_pGrid->SetTextMatrix(nRow, COL_SECOND_TONE, ToneText(m_encode.GetData(nEntry, R::SECOND_TONE)));

@@ -6,6 +6,7 @@
 
 #include "H5ToneCellText.h"
 #include "H5ToneListDialogs.h"
+#include "HFieldCodec.h"
 #include "HGlobalFunc.h"
 #include "HGlobals.h"
 #include "HQdFlexgrid.h"
@@ -167,7 +168,8 @@ void H5ToneDecodeDialog::FillRow(int nEntry)
     const auto v = [&](int c) { return m_data.GetData(nEntry, kColumnValue[c]); };
     pGrid->SetTextMatrix(nRow, COL_NO, bGroup ? QStringLiteral("Grp") : QString::number(nEntry + 1));
     pGrid->SetTextMatrix(nRow, COL_CODE, m_data.GetText(nEntry, R::TEXT_CODE));
-    pGrid->SetTextMatrix(nRow, COL_TAG, v(COL_ID) != 0 ? m_data.GetText(nEntry, R::TEXT_TAG) : QString());
+    const QString strTag = HFieldCodec::TagText(m_data.GetText(nEntry, R::TEXT_TAG));
+    pGrid->SetTextMatrix(nRow, COL_TAG, v(COL_ID) != 0 ? strTag : QString());
     if (!bGroup) {
         pGrid->SetTextMatrix(nRow, COL_TRANSPOND, TranspondText(nEntry));
         pGrid->SetCellCheck(nRow, COL_TX_LED, TRUE, v(COL_TX_LED) != 0 ? TRUE : FALSE);

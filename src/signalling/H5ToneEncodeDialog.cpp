@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "H5ToneCellText.h"
+#include "HFieldCodec.h"
 #include "HQdFlexgrid.h"
 
 namespace {
@@ -100,7 +101,7 @@ void H5ToneEncodeDialog::FillRow(int nEntry)
     const int nCurCol = pGrid->GetCol();
     pGrid->SetTextMatrix(nRow, COL_NO, QString::number(nEntry + 1));
     pGrid->SetTextMatrix(nRow, COL_CODE, m_data.GetText(nEntry, R::TEXT_CODE));
-    pGrid->SetTextMatrix(nRow, COL_TAG, m_data.GetText(nEntry, R::TEXT_TAG));
+    pGrid->SetTextMatrix(nRow, COL_TAG, HFieldCodec::TagText(m_data.GetText(nEntry, R::TEXT_TAG)));
     const int nMute = m_data.GetData(nEntry, R::MUTE_MODE);
     pGrid->SetTextMatrix(nRow, COL_MUTE,
                          (nMute >= 0 && nMute < kMutedTexts) ? QString::fromLatin1(kMuteTexts[nMute]) : QString());

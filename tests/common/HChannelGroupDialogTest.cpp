@@ -350,6 +350,47 @@ TEST(HChannelGroupDialog, TheAusCbStatusStaysOnWhileNoOtherGroupHoldsChannels)
     EXPECT_EQ(Differences(image, before), "");
 }
 
+// A group tag a damaged image fills with control bytes shows them as blanks, in the edit and
+// the report line; an OK keeps its bytes (as a save of the channel table leaves them: letters in
+// capitals, "#" and "." blank) until the user types a tag of his own.
+TEST(HChannelGroupDialog, ADamagedTagShowsBlanksAndKeepsItsBytesUntilEdited)
+{
+    HChannelTestImage::HSavedGlobals globals;
+    Image image = Radio();
+    {
+        HChannelGroupDialog settle(image.data());
+        RunModal(settle, [&] { ClickOk(settle); });
+    }
+    HRecordTestImage::PutDamagedTag(image, 1040);   // group 2
+    {
+        HChannels channels;
+        channels.Load(image.data());
+        channels.Save(image.data());
+    }
+    const Image before = image;
+    EXPECT_EQ(before[1041], '\r');
+    {
+        HChannelGroupDialog dlg(image.data());
+        QString strShown, strLine;
+        RunModal(dlg, [&] {
+            strShown = dlg.GetEdit(kTag + 1)->GetText();
+            strLine = dlg.GetReportLine(1);
+            ClickOk(dlg);
+        });
+        EXPECT_EQ(strShown.toStdString(), HRecordTestImage::DAMAGED_TAG_SHOWN);
+        EXPECT_EQ(strLine.toStdString(), std::string("GROUP 2: ") + HRecordTestImage::DAMAGED_TAG_SHOWN + " None");
+        EXPECT_EQ(Differences(image, before), "");
+    }
+    HChannelGroupDialog dlg(image.data());
+    RunModal(dlg, [&] {
+        Type(dlg, kTag + 1, "yard");
+        ClickOk(dlg);
+    });
+    HChannels channels;
+    channels.Load(image.data());
+    EXPECT_EQ(channels.GetGroupText(1, GROUP_TAG).toStdString(), "YARD");
+}
+
 TEST(HChannelGroupDialog, HeadingLinesOfTheReport)
 {
     HChannelTestImage::HSavedGlobals globals;

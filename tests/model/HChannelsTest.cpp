@@ -6,12 +6,15 @@
 
 #include "HChannelTestImage.h"
 #include "HChannels.h"
+#include "HDataFile.h"
 #include "HGlobals.h"
 #include "HImageMap.h"
 #include "HToneTables.h"
 
 using namespace HChannelTestImage;
 using HRecordTestImage::Differences;
+using HRecordTestImage::Filled;
+using HRecordTestImage::SecondRoundChanges;
 using HRecordTestImage::Get16;
 
 namespace {
@@ -41,6 +44,13 @@ std::set<int> ChannelTableBytes(bool bAusCb)
     for (int n = 0; n < 128; ++n)
         addRange(HImageMap::ChannelRecordOffset(n), 42);
     return bytes;
+}
+
+void LoadAndSave(Image& image)
+{
+    HChannels channels;
+    channels.Load(image.data());
+    channels.Save(image.data());
 }
 
 class ChannelsTest : public ::testing::Test {
@@ -92,27 +102,93 @@ TEST_F(ChannelsTest, SavingTouchesOnlyTheChannelTablesBytes)
     }
 }
 
+// The rules rewrite a damaged image once (forced bits, recalculated values, the groups made to
+// fit); what they leave must then be stable, or every dialog's OK that reloads the channels
+// would change bytes the user never edited.
 TEST_F(ChannelsTest, ANoisyImageSettlesAfterOneSave)
 {
-    // The rules rewrite a random image once (forced bits, recalculated values, the groups made to
-    // fit); what they leave must then be stable, or every Save would change the file again.
-    // Synthesizer dividers are kept below 2^11 x 64 steps, so that every frequency fits in 32
-    // bits (a larger one saturates and cannot come back the same).
-    for (const unsigned nSeed : {11u, 12u, 13u, 14u, 15u, 16u}) {
+    for (unsigned nSeed = 1; nSeed <= 300; ++nSeed) {
         SCOPED_TRACE(nSeed);
-        Image image = HRecordTestImage::Noisy(nSeed);
-        for (int n = 0; n < 128; ++n) {
-            image[HImageMap::ChannelRecordOffset(n) + 9] &= 0xE7;
-            image[HImageMap::ChannelRecordOffset(n) + 17] &= 0xE7;
+        EXPECT_EQ(SecondRoundChanges(HRecordTestImage::Noisy(nSeed), LoadAndSave), std::vector<int>{});
+    }
+}
+
+TEST_F(ChannelsTest, ADefaultImageWithAFewBytesChangedSettlesAfterOneSave)
+{
+    // A few bytes changed in each of two areas: anywhere, the channel records, the tuning table
+    // or the hardware and common values the channel rules read.
+    struct Area {
+        int nFirst;
+        int nEnd;
+    };
+    static constexpr Area kAnywhere = {0, MEMORY_IMAGE_SIZE};
+    static constexpr Area kRecords = {HImageMap::CHANNEL_RECORDS,
+                                      HImageMap::ChannelRecordOffset(HChannels::CHANNEL_MAX)};
+    static constexpr Area kTuning = {HImageMap::TUNING_POINTS, HImageMap::TUNING_POINT_16_FREQUENCY + 2};
+    static constexpr Area kCommon = {0, HImageMap::CHANNEL_RECORDS};
+    static constexpr Area kPairs[][2] = {{kAnywhere, kAnywhere}, {kRecords, kTuning}, {kCommon, kRecords}};
+    static constexpr int kBands[] = {0, 1, 2, 3, 6};
+    for (unsigned nSeed = 1; nSeed <= 300; ++nSeed) {
+        SCOPED_TRACE(nSeed);
+        Image image = Filled(0);
+        GetDefaultImage(kBands[nSeed % 5], 0, image.data());
+        const int nBytes = 1 + static_cast<int>(nSeed % 6);
+        for (unsigned i = 0; i < 2; ++i) {
+            const Area& area = kPairs[nSeed % 3][i];
+            image = HRecordTestImage::Mutated(image, 2 * nSeed + i, nBytes, area.nFirst, area.nEnd);
         }
-        HChannels first;
-        first.Load(image.data());
-        first.Save(image.data());
-        const Image settled = image;
-        HChannels second;
-        second.Load(image.data());
-        second.Save(image.data());
-        EXPECT_EQ(Differences(settled, image), std::vector<int>{});
+        EXPECT_EQ(SecondRoundChanges(image, LoadAndSave), std::vector<int>{});
+    }
+}
+
+TEST_F(ChannelsTest, DividersThatDoNotComeBackFromTheirFrequencyAreKept)
+{
+    // Channel 4's fields of one side as a damaged image holds them: frequency = step x (coarse x
+    // 64 + fine) plus or minus the first IF on receive; a word of 0 reads as the band's default.
+    struct Case {
+        const char* pszWhat;
+        int nStepSet;
+        int nLocalOffset;
+        int nFirstIfHz;
+        int nWhich;
+        int nStepCode;
+        int nCoarse;
+        int nFine;
+        int nWord;
+    };
+    static constexpr Case kCases[] = {
+        {"beyond the int range", 2, 0, 45100000, FREQ_TX, 1, 8191, 63, 1},
+        {"the word comes out as 0", 0, 0, 45100000, FREQ_TX, 2, 1536, 0, 5},     // 2.5 kHz x 0x18000
+        {"0 Hz, the band has a default", 0, 1, 45100000, FREQ_RX, 0, 140, 60, 9},  // 5 kHz x 9020 - IF
+        {"the default lies below the IF", 0, 0, 160000000, FREQ_RX, 3, 184, 48, 0},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.pszWhat);
+        HRadio radio;
+        radio.nStepSet = c.nStepSet;
+        radio.nLocalOffset = c.nLocalOffset;
+        radio.nFirstIfHz = c.nFirstIfHz;
+        Image image = BaseImage(radio);
+        const bool bRx = c.nWhich == FREQ_RX;
+        const int nRecord = HImageMap::ChannelRecordOffset(4) + (bRx ? 9 : 17);
+        const int nStepShift = bRx ? 6 : 4;
+        BYTE& step = image[HImageMap::ChannelRecordOffset(4) + 2];
+        step = static_cast<BYTE>((step & ~(3 << nStepShift)) | (c.nStepCode << nStepShift));
+        Put16(image, nRecord, static_cast<unsigned>(((image[nRecord] & 0xE0) << 8) | c.nCoarse));
+        image[nRecord + 2] = static_cast<BYTE>((c.nFine << 2) | (image[nRecord + 2] & 3));
+        Put16(image, nRecord + 6, static_cast<unsigned>(c.nWord));
+
+        HChannels loaded;
+        loaded.Load(image.data());
+        loaded.Save(image.data());
+        HChannels reloaded;
+        reloaded.Load(image.data());
+        const int nFrequencyItem = bRx ? CH_RX_FREQUENCY : CH_TX_FREQUENCY;
+        EXPECT_EQ(reloaded.GetChannelData(4, nFrequencyItem), loaded.GetChannelData(4, nFrequencyItem));
+        EXPECT_EQ(reloaded.GetChannelData(4, bRx ? CH_RX_COARSE : CH_TX_COARSE), c.nCoarse);
+        EXPECT_EQ(reloaded.GetChannelData(4, bRx ? CH_RX_FINE : CH_TX_FINE), c.nFine);
+        EXPECT_EQ(reloaded.GetChannelData(4, bRx ? CH_RX_WORD : CH_TX_WORD), c.nWord);
+        EXPECT_EQ(SecondRoundChanges(image, LoadAndSave), std::vector<int>{});
     }
 }
 

@@ -266,6 +266,27 @@ TEST_F(ReportPrinterTest, PagesFourAndFiveHoldTheSignallingSystemInForce)
     EXPECT_TRUE(page5.value(nEncode + 3).startsWith(QStringLiteral("  2 67890")));
 }
 
+// A tag a damaged image fills with control bytes is printed as the grids show it.
+TEST_F(ReportPrinterTest, ADamagedTagIsPrintedWithBlanks)
+{
+    for (const int nType : {HSignallingTypeData::TYPE_2TONE, HSignallingTypeData::TYPE_5TONE}) {
+        SCOPED_TRACE(nType);
+        Image image = KnownImage(nType);
+        DamageTags(image, nType);
+        const HPrinted printed = PrintReport(image);
+        int nShown = 0;
+        for (const std::vector<HDrawnText>& page : printed.drawn) {
+            for (const HDrawnText& drawn : page) {
+                nShown += static_cast<int>(drawn.text.count(QLatin1String(HRecordTestImage::DAMAGED_TAG_SHOWN)));
+                for (const QChar ch : drawn.text)
+                    EXPECT_TRUE(ch >= QLatin1Char(' ') && ch < QChar(0x7F)) << drawn.text.toStdString();
+            }
+        }
+        // The two entries' rows, the group in the DSUB-15 group list and its channel list heading.
+        EXPECT_EQ(nShown, 4);
+    }
+}
+
 TEST_F(ReportPrinterTest, TheFiveToneCommonLinesFollowTheFirmware)
 {
     struct Case {

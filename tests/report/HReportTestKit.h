@@ -294,4 +294,13 @@ inline Image KnownImage(int nSignallingType)
     return image;
 }
 
+// The damaged tag in group 1's tag and, of the signalling system in force, in a decode and an
+// encode entry in use (2-tone decode and encode entry 1, 5-tone decode entry 3 and encode entry 1).
+inline void DamageTags(Image& image, int nSignallingType)
+{
+    const bool b2Tone = nSignallingType == HSignallingTypeData::TYPE_2TONE;
+    for (const int nOffset : {1032, b2Tone ? 8061 + 11 : 8061 + 2 * 23 + 11, 7485 + 6})
+        HRecordTestImage::PutDamagedTag(image, nOffset);
+}
+
 }  // namespace HReportTestKit

@@ -390,6 +390,41 @@ TEST_F(ExportFileTest, AFailingDiskIsToldOnceAndTheFileKeepsWhatWasWritten)
     EXPECT_TRUE(expected.startsWith(written));
 }
 
+// A tag a damaged image fills with control bytes is exported as the grids show it, so every row
+// stays on its own line; the image keeps the tag's bytes.
+TEST_F(ExportFileTest, ADamagedTagIsExportedWithBlanksAndBreaksNoRow)
+{
+    for (const int nType : {HSignallingTypeData::TYPE_2TONE, HSignallingTypeData::TYPE_5TONE}) {
+        SCOPED_TRACE(nType);
+        const auto exported = [this](Image& image) {
+            const QString strPath = m_dir.filePath(QStringLiteral("export.csv"));
+            m_dialogs.Answer(strPath);
+            m_messages.Answer(IDYES);
+            HSettingsReport report;
+            EXPECT_TRUE(report.ExportCsv(image.data()));
+            return Read(strPath);
+        };
+        Image sound = KnownImage(nType);
+        const QByteArray soundFile = exported(sound);
+        Image image = KnownImage(nType);
+        DamageTags(image, nType);
+        const Image before = image;
+        const QByteArray file = exported(image);
+
+        EXPECT_EQ(file.count('\n'), soundFile.count('\n'));
+        for (qsizetype i = 0; i < file.size(); ++i) {
+            const auto b = static_cast<unsigned char>(file[i]);
+            const bool bLineEnd =
+                (b == '\r' && file.mid(i + 1, 1) == "\n") || (b == '\n' && i > 0 && file[i - 1] == '\r');
+            EXPECT_TRUE(bLineEnd || (b >= 0x20 && b < 0x7F)) << "byte " << i << ": " << int{b};
+        }
+        // The group's tag in the DSUB-15 group list and in its channel list heading, and the two
+        // entries' tags.
+        EXPECT_EQ(file.count(HRecordTestImage::DAMAGED_TAG_SHOWN), 4);
+        EXPECT_TRUE(before == image);
+    }
+}
+
 // The export of a known image, kept as the file the program wrote when it was checked line by
 // line. QD71_WRITE_EXPECTED=1 writes the file anew (to be checked again before it is kept).
 TEST_F(ExportFileTest, TheExportOfAKnownImageIsKeptByteForByte)

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -37,10 +38,12 @@ protected:
     }
     void TearDown() override { HProfile::SetProfileName(m_strOldProfile); }
 
-    // A new view on a new image of the radio.
-    CQD71View& Open(const HRadio& radio)
+    // A new view on a new image of the radio, changed by change when one is given.
+    CQD71View& Open(const HRadio& radio, const std::function<void(Image&)>& change = {})
     {
         m_image = HGridTestImage::MakeImage(radio);
+        if (change)
+            change(m_image);
         m_frame.m_pImage = m_image.data();
         m_pView = std::make_unique<CQD71View>();
         m_pView->OnInitialUpdate(&m_frame);
@@ -79,6 +82,12 @@ protected:
 };
 
 }  // namespace
+
+TEST_F(CQD71ViewGridTest, ADamagedGroupTagShowsItsUnstorableBytesAsBlanks)
+{
+    Open(HRadio(), [](Image& image) { HRecordTestImage::PutDamagedTag(image, 1032); });
+    EXPECT_EQ(Static(CQD71View::IDC_GROUP_TAG).toStdString(), HRecordTestImage::DAMAGED_TAG_SHOWN);
+}
 
 TEST_F(CQD71ViewGridTest, TheChannelsOfOneGroupAtATime)
 {
