@@ -5,7 +5,7 @@
 // modified flag, or open a window a user cannot read: every window has a title and controls,
 // every tab of a sheet is filled when opened, no control lies outside its window or over
 // another, no label's text is cut, no list a user can open is empty, no status bar is
-// stretched, no label shows a literal '&', every tab
+// stretched or has a pane cut at the window's edge, no label shows a literal '&', every tab
 // caption can be seen, and every window fits a 1366 x 768 screen in the desktop's font with its
 // title bar on the screen. Every menu item is enabled but for those the radio's rules turn off on
 // the open image.
@@ -36,6 +36,7 @@
 #include <utility>
 #include <vector>
 
+#include "HFormTestSupport.h"
 #include "HHardwareData.h"
 #include "HHelpService.h"
 #include "HMainMenu.h"
@@ -92,6 +93,8 @@ void ExpectReadable(QWidget* pWindow, const QString& strWhere)
 {
     SCOPED_TRACE(strWhere.toStdString());
     EXPECT_FALSE(pWindow->windowTitle().trimmed().isEmpty()) << "no title";
+    const QStringList cut = PanesCutAtTheEdge(pWindow);
+    EXPECT_TRUE(cut.isEmpty()) << "status pane cut at the edge: " << cut.join(QStringLiteral(", ")).toStdString();
     EXPECT_GT(VisibleControls(pWindow, pWindow), 0) << "a blank window";
     const QRect rcWindow = pWindow->rect();
     std::vector<std::pair<const QWidget*, QRect>> drawn;
