@@ -6,13 +6,14 @@
 
 namespace {
 
+// Each entry is one row: its channel, then its group beside it under the "Group" heading.
 constexpr UINT kKept = HCS_HIDDEN;
-constexpr UINT kShown = HCS_DISABLED;
-constexpr UINT kKeptShown = HCS_HIDDEN | HCS_DISABLED;
+constexpr UINT kShown = HCS_DISABLED | HCS_NEXTCOLUMN;
+constexpr UINT kKeptShown = HCS_HIDDEN | HCS_DISABLED | HCS_NEXTCOLUMN;
 
 const HControlDef kControls[] = {
-    {5885, HCTL_STATIC, "CH", 0, 0, 0, 0, 0},
-    {5886, HCTL_STATIC, "Group", 0, 0, 0, 0, 0},
+    {5885, HCTL_STATIC, "CH", 0, 0, 0, 0, HCS_HEADING},
+    {5886, HCTL_STATIC, "Group", 0, 0, 0, 0, HCS_HEADING},
     {5881, HCTL_STATIC, "Direct CH#&1", 0, 0, 0, 0, 0},
     {5891, HCTL_EDIT, nullptr, 0, 0, 0, 0, 0},
     {5895, HCTL_EDIT, nullptr, 0, 0, 0, 0, kShown},

@@ -35,7 +35,8 @@ const HControlDef kControls[] = {
     {2230, HCTL_ENABLECOMBO, nullptr, 0, 0, 0, 0, 0},
     {2256, HCTL_STATIC, "[Down] Key Long  (&C)", 0, 0, 0, 0, 0},
     {2231, HCTL_ENABLECOMBO, nullptr, 0, 0, 0, 0, 0},
-    {2257, HCTL_STATIC, "Mic [A] Short    (&D)", 0, 0, 0, 0, 0},
+    // The microphone's presses stand in a column of their own beside the front panel's.
+    {2257, HCTL_STATIC, "Mic [A] Short    (&D)", 0, 0, 0, 0, HCS_NEWCOLUMN},
     {2232, HCTL_ENABLECOMBO, nullptr, 0, 0, 0, 0, 0},
     {2258, HCTL_STATIC, "Mic [B] Short    (&E)", 0, 0, 0, 0, 0},
     {2233, HCTL_ENABLECOMBO, nullptr, 0, 0, 0, 0, 0},

@@ -187,6 +187,38 @@ TEST(HDirectChDialog, ADoubleClickOnAChannelTakesItAtOnce)
     }
 }
 
+TEST(HDirectChDialog, TheHeadingsStandOverTheirColumnsAndEachEntryIsOneRow)
+{
+    GlobalsScope globals;
+    Image image = WithEntries(MakeRadio(Radio()), {2, 5, 0, 1, 0, 2, 3, 4});
+    HDirectChDialog dlg(image.data());
+    dlg.Create();
+    dlg.show();
+    QCoreApplication::processEvents();
+    auto rc = [&](int nId) {
+        QWidget* p = dlg.GetControl(nId);
+        return QRect(p->mapTo(&dlg, QPoint(0, 0)), p->size());
+    };
+    const QRect rcChannel = rc(5885);
+    const QRect rcGroup = rc(5886);
+    EXPECT_LT(std::abs(rcChannel.center().y() - rcGroup.center().y()), 4);
+    for (int n = 0; n < 2; ++n) {
+        SCOPED_TRACE(n);
+        const QRect rcLabel = rc(5881 + n);
+        const QRect rcEdit = rc(IDC_CHANNEL + n);
+        const QRect rcShown = rc(IDC_GROUP + n);
+        EXPECT_LT(std::abs(rcLabel.center().y() - rcEdit.center().y()), 4);
+        EXPECT_LT(std::abs(rcEdit.center().y() - rcShown.center().y()), 4);
+        EXPECT_LT(rcLabel.right(), rcEdit.left());
+        EXPECT_LT(rcEdit.right(), rcShown.left());
+        EXPECT_LT(rcChannel.bottom(), rcEdit.top());
+        EXPECT_EQ(rcChannel.left(), rcEdit.left());
+        EXPECT_EQ(rcGroup.left(), rcShown.left());
+    }
+    EXPECT_GT(rc(IDC_CHANNEL + 1).top(), rc(IDC_GROUP).bottom());
+    dlg.hide();
+}
+
 TEST(HDirectChDialog, CancelStoresNothing)
 {
     GlobalsScope globals;

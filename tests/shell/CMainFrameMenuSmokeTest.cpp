@@ -5,12 +5,15 @@
 // modified flag, or open a window a user cannot read: every window has a title and controls,
 // every tab of a sheet is filled when opened, no control lies outside its window or over
 // another, no label's text is cut, no list a user can open is empty, no status bar is
-// stretched, no label shows a literal '&' and every tab caption can be seen. Every menu item is
-// enabled but for those the radio's rules turn off on the open image.
+// stretched or has a pane cut at the window's edge, no label shows a literal '&', every tab
+// caption can be seen, and every window fits a 1366 x 768 screen in the desktop's font with its
+// title bar on the screen. Every menu item is enabled but for those the radio's rules turn off on
+// the open image.
 #include <QAbstractPrintDialog>
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -18,6 +21,7 @@
 #include <QPageSetupDialog>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabBar>
@@ -28,9 +32,11 @@
 #include <iterator>
 #include <functional>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "HFormTestSupport.h"
 #include "HHardwareData.h"
 #include "HHelpService.h"
 #include "HMainMenu.h"
@@ -87,6 +93,8 @@ void ExpectReadable(QWidget* pWindow, const QString& strWhere)
 {
     SCOPED_TRACE(strWhere.toStdString());
     EXPECT_FALSE(pWindow->windowTitle().trimmed().isEmpty()) << "no title";
+    const QStringList cut = PanesCutAtTheEdge(pWindow);
+    EXPECT_TRUE(cut.isEmpty()) << "status pane cut at the edge: " << cut.join(QStringLiteral(", ")).toStdString();
     EXPECT_GT(VisibleControls(pWindow, pWindow), 0) << "a blank window";
     const QRect rcWindow = pWindow->rect();
     std::vector<std::pair<const QWidget*, QRect>> drawn;
@@ -141,6 +149,31 @@ void ExpectReadable(QWidget* pWindow, const QString& strWhere)
     }
 }
 
+// The least screen a dealer works on, 1366 x 768. A window manager adds a title bar (30 px
+// allowed) and a border (4 px a side), and a desktop panel may take 32 px of the height.
+// The windows are measured in the font a plain X desktop gives the program: Qt's generic Linux
+// theme asks fontconfig for "Sans Serif" at 9 points.
+constexpr int kSmallScreenWidth = 1366;
+constexpr int kSmallScreenHeight = 768;
+constexpr int kTitleBar = 30;
+constexpr int kBorder = 4;
+constexpr int kPanel = 32;
+
+// The window with its title bar and border fits the small screen beside a panel, and stands
+// where it opened with its title bar (so it can be moved and closed) and its frame on the screen.
+void ExpectFitsTheScreen(const QWidget* pWindow, const QString& strWhere)
+{
+    SCOPED_TRACE(strWhere.toStdString());
+    const QSize frame = pWindow->size() + QSize(2 * kBorder, kTitleBar + kBorder);
+    const QFontInfo font(pWindow->font());
+    const std::string strFont = font.family().toStdString() + " " + std::to_string(font.pointSize()) + " pt";
+    EXPECT_LE(frame.width(), kSmallScreenWidth) << "too wide: " << pWindow->width() << " px in " << strFont;
+    EXPECT_LE(frame.height(), kSmallScreenHeight - kPanel) << "too tall: " << pWindow->height() << " px in " << strFont;
+    const QRect rcScreen = pWindow->screen()->availableGeometry();
+    const QRect rc = pWindow->geometry().adjusted(-kBorder, -kTitleBar, kBorder, kBorder);
+    EXPECT_TRUE(rcScreen.contains(rc)) << "placed off the screen at " << rc.x() << ", " << rc.y();
+}
+
 // Lets the window take the size its contents ask for, as the event loop would before a user looks.
 void Settle()
 {
@@ -178,6 +211,7 @@ private:
         if (!IsQtsOwn(pDialog)) {
             const QString strWhere = m_strCommand + QStringLiteral(": ") + pDialog->windowTitle();
             ExpectReadable(pDialog, strWhere);
+            ExpectFitsTheScreen(pDialog, strWhere);
             for (QTabWidget* pTabs : pDialog->findChildren<QTabWidget*>()) {
                 for (int i = 0; i < pTabs->count(); ++i) {
                     pTabs->setCurrentIndex(i);
@@ -185,6 +219,7 @@ private:
                     const QString strTab = strWhere + QStringLiteral(" / ") + pTabs->tabText(i);
                     EXPECT_GT(VisibleControls(pTabs->widget(i), pDialog), 0) << strTab.toStdString() << ": a blank tab";
                     ExpectReadable(pDialog, strTab);
+                    ExpectFitsTheScreen(pDialog, strTab);
                 }
                 pTabs->setCurrentIndex(0);
             }
@@ -269,6 +304,8 @@ class CMainFrameMenuSmokeTest : public HShellTest {
 protected:
     void SetUp() override
     {
+        m_savedFont = QApplication::font();
+        QApplication::setFont(QFont(QStringLiteral("Sans Serif"), 9));
         HShellTest::SetUp();
         // The images the build puts beside the program.
         const QString strBin = QCoreApplication::applicationDirPath() + QLatin1Char('/');
@@ -289,6 +326,7 @@ protected:
     {
         HPlatform::SetHelpHook(nullptr);
         HShellTest::TearDown();
+        QApplication::setFont(m_savedFont);
     }
 
     HImage BinImage(const char* pszName) const { return ReadBytes(File(QString::fromLatin1(pszName))); }
@@ -529,6 +567,7 @@ protected:
         ASSERT_EQ(Frame()->GetSignallingType(), nType);
     }
 
+    QFont m_savedFont;
     std::unique_ptr<HTestPty> m_pPty;
     HTimingScale m_scale{0.05};
     int m_nHelpRequests = 0;

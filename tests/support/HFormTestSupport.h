@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QFrame>
+#include <QStatusBar>
+#include <QStringList>
 #include <QTimer>
 #include <functional>
 
@@ -34,4 +37,23 @@ inline void SendFocusIn(QWidget* pWidget)
 {
     QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
     QCoreApplication::sendEvent(pWidget, &in);
+}
+
+// The framed panes of the window's status bars that run into the window's edge, by their text:
+// a pane stands whole with at least as much room at its right as below it.
+inline QStringList PanesCutAtTheEdge(const QWidget* pWindow)
+{
+    QStringList cut;
+    for (const QStatusBar* pBar : pWindow->findChildren<QStatusBar*>()) {
+        for (const QFrame* pPane : pBar->findChildren<QFrame*>()) {
+            if (pPane->frameShape() == QFrame::NoFrame || !pPane->isVisibleTo(pWindow))
+                continue;
+            const QRect rc(pPane->mapTo(pWindow, QPoint(0, 0)), pPane->size());
+            const int nRight = pWindow->width() - 1 - rc.right();
+            const int nBelow = pWindow->height() - 1 - rc.bottom();
+            if (rc.left() < 0 || rc.top() < 0 || nRight < qMax(nBelow, 1))
+                cut << pPane->property("text").toString();
+        }
+    }
+    return cut;
 }

@@ -6,10 +6,20 @@
 #include "HDialogTemplate.h"
 #include "HStringTable.h"
 
+namespace {
+
+// Pixels between the key pane and the window's right edge; the bar leaves as many below its panes.
+constexpr int kEdgeRoom = 2;
+
+}  // namespace
+
 HDialogStatusBar::HDialogStatusBar(QWidget* pParent) : QStatusBar(pParent)
 {
     setObjectName(QString::number(ID_STATUSBAR));
     setSizeGripEnabled(false);
+    // Without a size grip the last pane would run into the window's edge, its frame's right side
+    // lost in the window's border: it keeps the room at its right that the bar keeps below it.
+    setContentsMargins(0, 0, kEdgeRoom, 0);
     m_pPrompt = new QLabel(QStringLiteral(" "), this);
     // The window keeps its width as the focus moves: the pane's width is reserved once
     // (ReservePrompts), and a longer text is cut at its edge instead of widening the window.

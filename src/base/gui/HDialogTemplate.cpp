@@ -13,7 +13,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <list>
 
 #include "HFormatEdit.h"
 #include "HItemCombo.h"
@@ -173,18 +175,108 @@ QSize PlaceRows(QWidget* pHost, const HDialogTemplate& tpl, const QList<QWidget*
     return size;
 }
 
+// Where a control of an unplaced table goes: a cell in one column of rows (a block) of a grid.
+struct HRowCell {
+    QWidget* pWidget;
+    int nBlock;
+    int nRow;
+    int nColumn;  // within the block: 0 the labels, 1 on the values
+    int nSpan;    // columns; 0 = to the right edge of the block
+    Qt::Alignment align;
+    bool bStretch;  // the row takes the height left over (lists and grids)
+};
+
+// The rows of one grid (the form's own or a group box's), planned before they are laid out, so
+// that a row spanning its block knows how many columns the block's other rows use.
+class HRowPlan {
+public:
+    explicit HRowPlan(QGridLayout* pGrid) : m_pGrid(pGrid) {}
+
+    // The row of def: its widget and, for a label, the value control beside it (else null).
+    void Add(const HControlDef& def, QWidget* pWidget, QWidget* pValue)
+    {
+        if ((def.nStyle & HCS_NEWCOLUMN) && !m_cells.isEmpty() && m_cells.back().nBlock == m_nBlock) {
+            ++m_nBlock;
+            m_nRow = 0;
+        }
+        const bool bHeading = def.nKind == HCTL_STATIC && (def.nStyle & HCS_HEADING);
+        int nRow = 0;
+        int nColumn = 0;
+        if (((def.nStyle & HCS_NEXTCOLUMN) || (bHeading && m_bHeadings)) && !m_cells.isEmpty()) {
+            const HRowCell& last = m_cells.back();
+            nRow = last.nRow;
+            nColumn = last.nColumn + qMax(last.nSpan, 1);
+        } else {
+            nRow = m_nRow++;
+            nColumn = bHeading ? 1 : 0;
+        }
+        m_bHeadings = bHeading;
+        const bool bWide = def.nKind == HCTL_GRID || def.nKind == HCTL_LIST;
+        if (pValue) {
+            Cell(pWidget, nRow, nColumn, 1);
+            Cell(pValue, nRow, nColumn + 1, 1);
+        } else if (bHeading) {
+            Cell(pWidget, nRow, nColumn, 1);
+        } else if (IsValueKind(def) && !bWide) {
+            Cell(pWidget, nRow, qMax(nColumn, 1), 1);
+        } else if (def.nKind == HCTL_BUTTON) {
+            Cell(pWidget, nRow, qMax(nColumn, 1), 1, Qt::AlignLeft);
+        } else {
+            Cell(pWidget, nRow, nColumn, nColumn == 0 ? 0 : 1, {}, bWide);
+        }
+    }
+
+    // Lays the cells out: the blocks side by side, nGap pixels apart, their value columns sharing
+    // the width left over.
+    void Realise(int nGap) const
+    {
+        QList<int> widths(m_nBlock + 1, 2);
+        for (const HRowCell& c : m_cells) {
+            if (c.nSpan > 0)
+                widths[c.nBlock] = qMax(widths[c.nBlock], c.nColumn + c.nSpan);
+        }
+        QList<int> starts;
+        int nStart = 0;
+        for (int nBlock = 0; nBlock <= m_nBlock; ++nBlock) {
+            if (nBlock > 0)
+                m_pGrid->setColumnMinimumWidth(nStart++, nGap);
+            starts.append(nStart);
+            for (int nColumn = 1; nColumn < widths[nBlock]; ++nColumn)
+                m_pGrid->setColumnStretch(nStart + nColumn, 1);
+            nStart += widths[nBlock];
+        }
+        for (const HRowCell& c : m_cells) {
+            const int nSpan = c.nSpan > 0 ? c.nSpan : widths[c.nBlock] - c.nColumn;
+            m_pGrid->addWidget(c.pWidget, c.nRow, starts[c.nBlock] + c.nColumn, 1, nSpan, c.align);
+            if (c.bStretch)
+                m_pGrid->setRowStretch(c.nRow, 1);
+        }
+    }
+
+private:
+    void Cell(QWidget* pWidget, int nRow, int nColumn, int nSpan, Qt::Alignment align = {}, bool bStretch = false)
+    {
+        m_cells.append({pWidget, m_nBlock, nRow, nColumn, nSpan, align, bStretch});
+    }
+
+    QGridLayout* m_pGrid;
+    QList<HRowCell> m_cells;
+    int m_nBlock = 0;
+    int m_nRow = 0;             // the next free row of the block
+    bool m_bHeadings = false;   // the last row placed is a row of headings
+};
+
 QSize LayRows(QWidget* pHost, const HDialogTemplate& tpl, const QList<QWidget*>& widgets)
 {
     auto* pMain = new QVBoxLayout(pHost);
-    QGridLayout* pTarget = nullptr;
-    int nRow = 0;
+    std::list<HRowPlan> plans;
+    HRowPlan* pTarget = nullptr;
     QList<QWidget*> buttons;
     auto target = [&]() {
         if (!pTarget) {
-            pTarget = new QGridLayout;
-            pTarget->setColumnStretch(1, 1);
-            pMain->addLayout(pTarget);
-            nRow = 0;
+            auto* pGrid = new QGridLayout;
+            pMain->addLayout(pGrid);
+            pTarget = &plans.emplace_back(pGrid);
         }
         return pTarget;
     };
@@ -198,9 +290,7 @@ QSize LayRows(QWidget* pHost, const HDialogTemplate& tpl, const QList<QWidget*>&
         QWidget* pWidget = widgets[i];
         if (def.nKind == HCTL_GROUPBOX) {
             pMain->addWidget(pWidget);
-            pTarget = new QGridLayout(pWidget);
-            pTarget->setColumnStretch(1, 1);
-            nRow = 0;
+            pTarget = &plans.emplace_back(new QGridLayout(pWidget));
             continue;
         }
         if (def.nKind == HCTL_GROUPEND) {
@@ -211,23 +301,16 @@ QSize LayRows(QWidget* pHost, const HDialogTemplate& tpl, const QList<QWidget*>&
             buttons.append(pWidget);
             continue;
         }
-        QGridLayout* pGrid = target();
-        const bool bWide = def.nKind == HCTL_GRID || def.nKind == HCTL_LIST;
-        if (def.nKind == HCTL_STATIC && !(def.nStyle & HCS_VALUE) && i + 1 < tpl.nCount && IsValueKind(tpl.pControls[i + 1])) {
-            pGrid->addWidget(pWidget, nRow, 0);
-            pGrid->addWidget(widgets[i + 1], nRow, 1);
+        const bool bLabel = def.nKind == HCTL_STATIC && !(def.nStyle & (HCS_VALUE | HCS_HEADING));
+        const bool bPair = bLabel && i + 1 < tpl.nCount && IsValueKind(tpl.pControls[i + 1]);
+        target()->Add(def, pWidget, bPair ? widgets[i + 1] : nullptr);
+        if (bPair)
             ++i;
-        } else if (IsValueKind(def) && !bWide) {
-            pGrid->addWidget(pWidget, nRow, 1);
-        } else if (def.nKind == HCTL_BUTTON) {
-            pGrid->addWidget(pWidget, nRow, 1, Qt::AlignLeft);
-        } else {
-            pGrid->addWidget(pWidget, nRow, 0, 1, 2);
-            if (bWide)
-                pGrid->setRowStretch(nRow, 1);
-        }
-        ++nRow;
     }
+    // Columns of rows stand apart as the form stands from its edge.
+    const int nGap = pHost->style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, pHost);
+    for (const HRowPlan& plan : plans)
+        plan.Realise(nGap);
     if (!buttons.isEmpty()) {
         auto* pRow = new QHBoxLayout;
         pRow->addStretch(1);

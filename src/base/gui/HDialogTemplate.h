@@ -2,7 +2,8 @@
 // Dialogs as data: one static table of controls per dialog, page or prompt. A row names
 // the control's id, kind, text, its place in dialog units (where the form gives it) and
 // its style. One builder makes the widgets from a table; the rest of the program finds
-// them by id. Tables without places are laid out in label/control rows.
+// them by id. Tables without places are laid out in label/control rows, which their style
+// flags may put under column headings, several controls to a row, or in columns of rows.
 #include <QFont>
 #include <QList>
 #include <QRect>
@@ -50,6 +51,10 @@ constexpr UINT HCS_VERTICAL = 0x0400;   // sliders and progress bars
 constexpr UINT HCS_VALUE = 0x0800;      // statics that show a value: unplaced tables pair them with the label before
 constexpr UINT HCS_BUTTONROW = 0x1000;  // unplaced tables: the button goes to the closing button row
 constexpr UINT HCS_KEEPUNLISTED = 0x2000;  // combos: OK stores back a loaded value the list cannot show
+// Unplaced tables only:
+constexpr UINT HCS_NEXTCOLUMN = 0x4000;  // stands on the row of the control before it, in the next column
+constexpr UINT HCS_HEADING = 0x8000;     // statics: a column heading; a run of them is a row over the value columns
+constexpr UINT HCS_NEWCOLUMN = 0x10000;  // its row starts a new column of rows beside the ones before, at the top
 
 constexpr int IDC_STATIC = -1;  // labels nobody looks up
 

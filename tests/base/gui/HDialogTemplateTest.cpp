@@ -175,6 +175,67 @@ TEST(HDialogBuilder, UnplacedTablesAreLaidOutInLabelRowsGroupsAndAButtonRow)
     EXPECT_EQ(qobject_cast<QLabel*>(map.Find(2006))->buddy(), nullptr);
 }
 
+TEST(HDialogBuilder, UnplacedRowsTakeHeadingsSeveralControlsToARowAndColumnsOfRowsFromTheirFlags)
+{
+    const HControlDef aRows[] = {
+        {4001, HCTL_STATIC, "CH", 0, 0, 0, 0, HCS_HEADING},
+        {4002, HCTL_STATIC, "Group", 0, 0, 0, 0, HCS_HEADING},
+        {4003, HCTL_STATIC, "Entry &1", 0, 0, 0, 0, 0},
+        {4004, HCTL_EDIT, nullptr, 0, 0, 0, 0, 0},
+        {4005, HCTL_EDIT, nullptr, 0, 0, 0, 0, HCS_NEXTCOLUMN},
+        {4006, HCTL_STATIC, "Entry &2", 0, 0, 0, 0, 0},
+        {4007, HCTL_EDIT, nullptr, 0, 0, 0, 0, 0},
+        {4008, HCTL_EDIT, nullptr, 0, 0, 0, 0, HCS_NEXTCOLUMN},
+        {4009, HCTL_CHECK, "&Beep", 0, 0, 0, 0, 0},
+        {4010, HCTL_STATIC, "&Mic", 0, 0, 0, 0, HCS_NEWCOLUMN},
+        {4011, HCTL_COMBO, nullptr, 0, 0, 0, 0, 0},
+        {4012, HCTL_STATIC, "&Lock", 0, 0, 0, 0, 0},
+        {4013, HCTL_COMBO, nullptr, 0, 0, 0, 0, 0},
+        {IDOK, HCTL_BUTTON, "OK", 0, 0, 0, 0, HCS_DEFAULT},
+        {IDCANCEL, HCTL_BUTTON, "Cancel", 0, 0, 0, 0, 0},
+    };
+    QWidget host;
+    HControlMap map;
+    host.resize(HDialogBuilder::Build(&host, Table(aRows), map));
+    host.show();
+    QCoreApplication::processEvents();
+    auto rc = [&](int id) { return map.Find(id)->geometry(); };
+    auto level = [&](int a, int b) { return std::abs(rc(a).center().y() - rc(b).center().y()) < 4; };
+
+    // The headings share a row above the entries, each over its column.
+    EXPECT_TRUE(level(4001, 4002));
+    EXPECT_LT(rc(4001).bottom(), rc(4004).top());
+    EXPECT_EQ(rc(4001).left(), rc(4004).left());
+    EXPECT_EQ(rc(4002).left(), rc(4005).left());
+    EXPECT_LT(rc(4001).right(), rc(4002).left());
+    // Each entry is one row: its label, then its two controls side by side.
+    for (const int nFirst : {4003, 4006}) {
+        SCOPED_TRACE(nFirst);
+        EXPECT_TRUE(level(nFirst, nFirst + 1));
+        EXPECT_TRUE(level(nFirst + 1, nFirst + 2));
+        EXPECT_LT(rc(nFirst).right(), rc(nFirst + 1).left());
+        EXPECT_LT(rc(nFirst + 1).right(), rc(nFirst + 2).left());
+    }
+    EXPECT_GT(rc(4007).top(), rc(4004).bottom());
+    EXPECT_EQ(rc(4007).left(), rc(4004).left());
+    EXPECT_EQ(rc(4008).left(), rc(4005).left());
+    // A check spanning its column of rows stays in it.
+    EXPECT_GT(rc(4009).top(), rc(4007).bottom());
+    EXPECT_EQ(rc(4009).left(), rc(4003).left());
+    EXPECT_LT(rc(4009).right(), rc(4010).left());
+    // The next column of rows starts at the top, beside the first.
+    EXPECT_TRUE(level(4010, 4001));
+    EXPECT_GT(rc(4010).left(), rc(4008).right());
+    EXPECT_TRUE(level(4010, 4011));
+    EXPECT_LT(rc(4010).right(), rc(4011).left());
+    EXPECT_TRUE(level(4012, 4004));
+    EXPECT_EQ(rc(4012).left(), rc(4010).left());
+    EXPECT_EQ(rc(4013).left(), rc(4011).left());
+    EXPECT_GT(rc(IDOK).top(), rc(4009).bottom());
+    EXPECT_EQ(qobject_cast<QLabel*>(map.Find(4010))->buddy(), map.Find(4011));
+    EXPECT_EQ(qobject_cast<QLabel*>(map.Find(4001))->buddy(), nullptr);
+}
+
 TEST(HDialogBuilder, EveryLabelWithAMnemonicGetsTheControlItNames)
 {
     const HControlDef aRows[] = {

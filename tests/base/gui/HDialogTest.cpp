@@ -570,3 +570,25 @@ TEST(HDialog, ARowFormOpensAtTheSizeOfWhatItShowsAndKeepsItAsThePromptsChange)
     EXPECT_EQ(sizes, std::vector<QSize>(4, opened));
     EXPECT_TRUE(cut.empty()) << cut.front();
 }
+
+TEST(HDialog, TheKeyPaneStandsWholeInsideTheWindowOfAPlacedAndARowForm)
+{
+    Image image = MakeImage();
+    std::vector<std::string> steps;
+    HTestDialog placed(image.data(), steps);
+    HRowsDialog rows(image.data());
+    for (HDialog* pDlg : {static_cast<HDialog*>(&placed), static_cast<HDialog*>(&rows)}) {
+        SCOPED_TRACE(pDlg->windowTitle().toStdString());
+        pDlg->Create();
+        pDlg->show();
+        QCoreApplication::processEvents();
+        QStringList cut = PanesCutAtTheEdge(pDlg);
+        EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral(", ")).toStdString();
+        SendFocusIn(pDlg->GetControl(IDC_POWER_ON));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(pDlg->GetStatusBar()->GetKeyText(), "<SELECT>");
+        cut = PanesCutAtTheEdge(pDlg);
+        EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral(", ")).toStdString();
+        pDlg->hide();
+    }
+}

@@ -275,6 +275,21 @@ TEST(HPropertySheet, MessageTextsSplitIntoPromptAndKeys)
     EXPECT_EQ(pBar->GetCurrentId(), 424242u);
 }
 
+TEST(HPropertySheet, TheKeyPaneStandsWholeInsideTheSheet)
+{
+    Sheet s;
+    s.sheet.Create();
+    s.sheet.show();
+    QCoreApplication::processEvents();
+    for (const char* pszText : {"", "Squelch Release Time(5 - 320 msec)\n<ENTER>"}) {
+        s.sheet.SetMessageText(QString::fromUtf8(pszText));
+        QCoreApplication::processEvents();
+        const QStringList cut = PanesCutAtTheEdge(&s.sheet);
+        EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral(", ")).toStdString();
+    }
+    s.sheet.hide();
+}
+
 TEST(HPropertyPage, APageWithoutASheetOpensForReportsAndNeverTouchesAStatusBar)
 {
     Image image = MakeImage();
