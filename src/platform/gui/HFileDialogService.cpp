@@ -1,6 +1,9 @@
 #include "HFileDialogService.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
+
+#include "HMessageBoxService.h"
 
 namespace HPlatform {
 namespace {
@@ -8,6 +11,25 @@ FileDialogHook& Hook()
 {
     static FileDialogHook hook;
     return hook;
+}
+
+QString ShowDialog(const HFileDialogRequest& request)
+{
+    QFileDialog dialog(request.pParent);
+    const bool bSave = request.nKind == FILEDIALOG_SAVE;
+    dialog.setAcceptMode(bSave ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(bSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setNameFilters(FileDialogNameFilters(request.strFilter));
+    dialog.setDefaultSuffix(request.strDefaultExt);
+    QFileDialog::Options options;
+    if (!(request.nFlags & OFN_OVERWRITEPROMPT))
+        options |= QFileDialog::DontConfirmOverwrite;
+    dialog.setOptions(options);
+    if (!request.strInitialName.isEmpty())
+        dialog.selectFile(request.strInitialName);
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        return dialog.selectedFiles().constFirst();
+    return QString();
 }
 }  // namespace
 
@@ -35,31 +57,27 @@ QStringList FileDialogNameFilters(const QString& strFilter)
     return filters;
 }
 
+QString CreatePromptText(const QString& strPath)
+{
+    return strPath + QStringLiteral("\r\nThis file does not exist yet.\r\nDo you want to create it?");
+}
+
 BOOL RunFileDialog(const HFileDialogRequest& request, QString& strPath)
 {
-    QString strChosen;
-    if (Hook()) {
-        strChosen = Hook()(request);
-    } else {
-        QFileDialog dialog(request.pParent);
-        const bool bSave = request.nKind == FILEDIALOG_SAVE;
-        dialog.setAcceptMode(bSave ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-        dialog.setFileMode(bSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-        dialog.setNameFilters(FileDialogNameFilters(request.strFilter));
-        dialog.setDefaultSuffix(request.strDefaultExt);
-        QFileDialog::Options options;
-        if (!(request.nFlags & OFN_OVERWRITEPROMPT))
-            options |= QFileDialog::DontConfirmOverwrite;
-        dialog.setOptions(options);
-        if (!request.strInitialName.isEmpty())
-            dialog.selectFile(request.strInitialName);
-        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-            strChosen = dialog.selectedFiles().constFirst();
+    HFileDialogRequest shown = request;
+    for (;;) {
+        const QString strChosen = Hook() ? Hook()(shown) : ShowDialog(shown);
+        if (strChosen.isEmpty())
+            return FALSE;
+        // A name that does not exist yet is created only when the user says so; otherwise
+        // the dialog comes back for another choice.
+        if (!(shown.nFlags & OFN_CREATEPROMPT) || QFileInfo::exists(strChosen) ||
+            ShowMessageBox(CreatePromptText(strChosen), MB_YESNO | MB_ICONQUESTION) == IDYES) {
+            strPath = strChosen;
+            return TRUE;
+        }
+        shown.strInitialName = strChosen;
     }
-    if (strChosen.isEmpty())
-        return FALSE;
-    strPath = strChosen;
-    return TRUE;
 }
 
 }  // namespace HPlatform
