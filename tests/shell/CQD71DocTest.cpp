@@ -196,6 +196,58 @@ TEST_F(CQD71DocTest, SaveAsAndExportAskTheSameQuestionBeforeCreatingAFile)
     EXPECT_FALSE(g_bModified);
 }
 
+TEST_F(CQD71DocTest, FileDialogsStartInTheFolderLastUsedForTheirKindWhichTheSettingsFileNeverHolds)
+{
+    for (const char* pszFolder : {"images", "copies", "exports"})
+        QDir().mkpath(File(QString::fromLatin1(pszFolder)));
+    const QString strImages = QFileInfo(File(QStringLiteral("images"))).absoluteFilePath();
+    const QString strCopies = QFileInfo(File(QStringLiteral("copies"))).absoluteFilePath();
+    const QString strExports = QFileInfo(File(QStringLiteral("exports"))).absoluteFilePath();
+    const QString strOpened = strImages + QStringLiteral("/radio.Q71");
+    WriteBytes(strOpened, MarkedImage(0x37));
+    const auto start = [this] { return m_fileDialogs.Requests().back().strStartFolder; };
+
+    m_fileDialogs.Answer(strOpened);
+    m_pApp->OnFileOpen();
+    EXPECT_EQ(g_strFilePath, strOpened);
+    Frame()->OnCommand(ID_FILE_SAVE_AS);  // cancelled
+    EXPECT_EQ(start(), strImages);
+    // The export is a kind of its own.
+    m_fileDialogs.Answer(strExports + QStringLiteral("/radio.csv"));
+    m_messages.Answer(IDYES);
+    Frame()->OnCommand(ID_EXPORT_CSV);
+    EXPECT_EQ(start(), QString());
+    Frame()->OnCommand(ID_EXPORT_CSV);
+    EXPECT_EQ(start(), strExports);
+    // The file is the one picked, wherever the dialog started.
+    const QString strCopy = strCopies + QStringLiteral("/copy.Q71");
+    m_fileDialogs.Answer(strCopy);
+    m_messages.Answer(IDYES);
+    Frame()->OnCommand(ID_FILE_SAVE_AS);
+    EXPECT_EQ(start(), strImages);
+    EXPECT_EQ(g_strFilePath, strCopy);
+    EXPECT_EQ(ReadBytes(strCopy), MarkedImage(0x37));
+    m_pApp->OnFileOpen();
+    EXPECT_EQ(start(), strCopies);
+    EXPECT_EQ(m_messages.Texts(),
+              (QStringList{HPlatform::CreatePromptText(strExports + QStringLiteral("/radio.csv")),
+                           HPlatform::CreatePromptText(strCopy)}));
+
+    // The folders are the dialogs' own state; the program's settings file never holds them
+    // (its recent-file list names the files).
+    EndApp();
+    const QStringList ini = IniLines(Ini());
+    ASSERT_FALSE(ini.isEmpty());
+    for (const QString& strLine : ini) {
+        const QString strValue = strLine.section(QLatin1Char('='), 1);
+        for (const QString& strFolder : {strImages, strCopies, strExports})
+            EXPECT_FALSE(strValue == strFolder || strValue == strFolder + QLatin1Char('/')) << strLine.toStdString();
+    }
+    const QString strState = ReadText(m_fileDialogs.StateFile());
+    EXPECT_TRUE(strState.contains(strCopies));
+    EXPECT_TRUE(strState.contains(strExports));
+}
+
 TEST_F(CQD71DocTest, SaveWritesTheNamedFileAnUntitledImageGoesToSaveAsAndDefaultFilesAreAskedFor)
 {
     // Untitled: Save is Save As.

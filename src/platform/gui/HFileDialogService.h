@@ -29,9 +29,12 @@ struct HFileDialogRequest {
     QString strInitialName;
     UINT nFlags;               // OFN_*
     QWidget* pParent;
+    // Filled in by RunFileDialog, never by the caller: the folder the dialog starts in (the
+    // one last used for this kind of file), empty for the dialog's usual start.
+    QString strStartFolder = QString();
 };
 
-// The request -> the chosen path, or an empty text when the user
+// The request (with its start folder) -> the chosen path, or an empty text when the user
 // cancelled.
 using FileDialogHook = std::function<QString(const HFileDialogRequest& request)>;
 
@@ -50,5 +53,16 @@ QStringList FileDialogNameFilters(const QString& strFilter);
 
 // The question asked before a file is created, naming it.
 QString CreatePromptText(const QString& strPath);
+
+// The dialogs remember, per kind of file (its default extension, else its filter's first
+// pattern), the folder a file was last picked in, in a small state file of their own. The
+// file is QStandardPaths' AppConfigLocation + "/FileDialogs.ini" unless a test points it
+// elsewhere; an empty path restores that.
+void SetFileDialogStateFile(const QString& strPath);
+QString FileDialogStateFile();
+
+// The folder the dialog of this request starts in: the one last used for its kind when it
+// still exists, else empty (the dialog's usual start).
+QString FileDialogStartFolder(const HFileDialogRequest& request);
 
 }  // namespace HPlatform

@@ -1,7 +1,14 @@
-// The file dialogs: the question before a file is created.
+// The file dialogs: the question before a file is created, and the folder each kind of file
+// starts in, remembered in the dialogs' own state file.
+#include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "HFileDialogService.h"
@@ -19,6 +26,7 @@ HFileDialogRequest Request(int nKind, const QString& strFilter, const QString& s
 {
     return HFileDialogRequest{nKind, strFilter, strExt, QString(), nFlags, nullptr};
 }
+HFileDialogRequest OpenImage() { return Request(HPlatform::FILEDIALOG_OPEN, kImageFilter, QStringLiteral("Q71"), OFN_FILEMUSTEXIST); }
 HFileDialogRequest SaveImage()
 {
     return Request(HPlatform::FILEDIALOG_SAVE, kImageFilter, QStringLiteral("Q71"),
@@ -32,6 +40,11 @@ HFileDialogRequest SaveCsv()
 
 class FileDialogServiceTest : public ::testing::Test {
 protected:
+    QString Folder(const QString& strName)
+    {
+        QDir().mkpath(m_dir.filePath(strName));
+        return QFileInfo(m_dir.filePath(strName)).absoluteFilePath();
+    }
     QString Touch(const QString& strPath)
     {
         QFile file(strPath);
@@ -47,6 +60,7 @@ protected:
             return QString();
         return strChosen;
     }
+    QString LastStart() const { return m_dialogs.Requests().back().strStartFolder; }
 
     QTemporaryDir m_dir;
     HTestMessages m_messages;
@@ -99,6 +113,139 @@ TEST_F(FileDialogServiceTest, TheCreateFlagAsksBeforeANewFileIsTakenAndNoBringsT
         }
     }
     EXPECT_FALSE(QFileInfo::exists(strNew));  // the dialogs only choose; nothing is created here
+}
+
+TEST_F(FileDialogServiceTest, EachKindOfFileStartsInTheFolderLastUsedForItAcrossRuns)
+{
+    const QString strImages = Folder(QStringLiteral("images"));
+    const QString strOther = Folder(QStringLiteral("other images"));
+    const QString strExports = Folder(QStringLiteral("exports"));
+
+    // Nothing remembered yet: the dialog's usual start.
+    EXPECT_EQ(Run(OpenImage(), QString()), QString());
+    EXPECT_EQ(LastStart(), QString());
+
+    const QString strOpened = Touch(strImages + QStringLiteral("/radio.Q71"));
+    EXPECT_EQ(Run(OpenImage(), strOpened), strOpened);
+    // Save As of the same kind starts there, the CSV export does not.
+    EXPECT_EQ(Run(SaveImage(), QString()), QString());
+    EXPECT_EQ(LastStart(), strImages);
+    m_messages.Answer(IDYES);
+    const QString strExport = strExports + QStringLiteral("/radio.csv");
+    EXPECT_EQ(Run(SaveCsv(), strExport), strExport);
+    EXPECT_EQ(LastStart(), QString());
+
+    // The user may still pick any folder; the path comes back as picked and that folder is
+    // the next start. A cancelled dialog changes nothing.
+    const QString strSaved = Touch(strOther + QStringLiteral("/copy.Q71"));
+    EXPECT_EQ(Run(SaveImage(), strSaved), strSaved);
+    EXPECT_EQ(LastStart(), strImages);
+    EXPECT_EQ(Run(OpenImage(), QString()), QString());
+    EXPECT_EQ(LastStart(), strOther);
+    EXPECT_EQ(Run(SaveCsv(), QString()), QString());
+    EXPECT_EQ(LastStart(), strExports);
+    // The kind is the extension in either case.
+    HFileDialogRequest lower = OpenImage();
+    lower.strDefaultExt = QStringLiteral("q71");
+    EXPECT_EQ(HPlatform::FileDialogStartFolder(lower), strOther);
+    // Without a default extension the filter's first pattern tells the kind.
+    HFileDialogRequest byFilter = SaveCsv();
+    byFilter.strDefaultExt.clear();
+    EXPECT_EQ(HPlatform::FileDialogStartFolder(byFilter), strExports);
+
+    // The next run reads the same state file.
+    const QString strCopy = m_dir.filePath(QStringLiteral("next run.ini"));
+    ASSERT_TRUE(QFile::copy(m_dialogs.StateFile(), strCopy));
+    HPlatform::SetFileDialogStateFile(strCopy);
+    EXPECT_EQ(HPlatform::FileDialogStartFolder(OpenImage()), strOther);
+    EXPECT_EQ(HPlatform::FileDialogStartFolder(SaveCsv()), strExports);
+    HPlatform::SetFileDialogStateFile(m_dialogs.StateFile());
+    EXPECT_EQ(m_messages.Count(), 1);  // the create question of the export only
+}
+
+TEST_F(FileDialogServiceTest, ADamagedStateFileOrAFolderSinceRemovedStartsAsAlwaysWithoutAWord)
+{
+    const QString strState = m_dialogs.StateFile();
+    const QString strGone = Folder(QStringLiteral("gone"));
+    const QString strPicked = Touch(Folder(QStringLiteral("elsewhere")) + QStringLiteral("/radio.Q71"));
+    struct Case {
+        const char* pszName;
+        std::function<void()> damage;
+    };
+    const auto write = [&](const QByteArray& bytes) {
+        QFile::remove(strState);
+        QDir(strState).removeRecursively();
+        QFile file(strState);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    const Case cases[] = {
+        {"no state file", [&] { QFile::remove(strState); }},
+        {"not text", [&] { write(QByteArray("\x00\xFF\xFE[\x01=\x02\n\x00", 10)); }},
+        {"empty", [&] { write(QByteArray()); }},
+        {"a folder in its place", [&] { QFile::remove(strState); QDir().mkpath(strState); }},
+        {"the folder was removed", [&] {
+             write("[Last Folder]\nq71=" + strGone.toUtf8() + "\n");
+             QDir(strGone).removeRecursively();
+         }},
+        {"a relative folder", [&] { write("[Last Folder]\nq71=images\n"); }},
+        {"a file, not a folder", [&] { write("[Last Folder]\nq71=" + strPicked.toUtf8() + "\n"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        m_messages.Clear();
+        c.damage();
+        EXPECT_EQ(HPlatform::FileDialogStartFolder(OpenImage()), QString());
+        EXPECT_EQ(Run(OpenImage(), strPicked), strPicked);
+        EXPECT_EQ(LastStart(), QString());
+        EXPECT_EQ(m_messages.Count(), 0);
+        QDir(strState).removeRecursively();
+    }
+}
+
+TEST_F(FileDialogServiceTest, TheDialogOnTheScreenOpensInTheRememberedFolder)
+{
+    const QString strImages = Folder(QStringLiteral("images"));
+    Run(OpenImage(), Touch(strImages + QStringLiteral("/radio.Q71")));
+    // The real dialog this time, with the state file of this test. The toolkit's dialog keeps
+    // settings of its own in the user's configuration; they go to this test's folder instead.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Folder(QStringLiteral("config")));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Folder(QStringLiteral("config")));
+    HPlatform::SetFileDialogHook({});
+    struct Case {
+        const char* pszName;
+        HFileDialogRequest request;
+        QString strStart;
+    };
+    const Case cases[] = {
+        {"nothing remembered: where the dialog always started", SaveCsv(), QDir::currentPath()},
+        {"an image file", SaveImage(), strImages},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        QString strShown;
+        bool bSeen = false;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            if (auto* pDialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                timer.stop();
+                bSeen = true;
+                strShown = pDialog->directory().absolutePath();
+                pDialog->reject();
+            }
+        });
+        timer.start(5);
+        // A dialog that never came up ends the wait all the same.
+        QTimer::singleShot(5000, &timer, [&] {
+            timer.stop();
+            if (QWidget* pModal = QApplication::activeModalWidget())
+                pModal->close();
+        });
+        QString strPath;
+        EXPECT_FALSE(HPlatform::RunFileDialog(c.request, strPath));
+        ASSERT_TRUE(bSeen);
+        EXPECT_EQ(strShown, c.strStart);
+    }
 }
 
 }  // namespace
