@@ -2,10 +2,7 @@
 
 #include <QFileInfo>
 
-#include "HCommonFunc.h"
 #include "HFileDialogService.h"
-#include "HMessageBoxService.h"
-#include "HStringTable.h"
 
 namespace {
 const QString kErrorCode = QStringLiteral("ErrorCode");
@@ -36,22 +33,13 @@ BOOL HTextFileWriter::ChooseFile()
     QString strExtension = GetOption(kExtension);
     if (strExtension.startsWith(QLatin1Char('.')))
         strExtension.remove(0, 1);
-    HPlatform::HFileDialogRequest request{HPlatform::FILEDIALOG_SAVE, GetOption(kFilter), strExtension, QString(),
-                                          kSaveFlags, nullptr};
-    for (;;) {
-        QString strPath;
-        if (!HPlatform::RunFileDialog(request, strPath))
-            return FALSE;
-        // A name that does not exist yet is created only when the user says so; otherwise
-        // the dialog comes back for another choice.
-        if (!(request.nFlags & OFN_CREATEPROMPT) || QFileInfo::exists(strPath) ||
-            HPlatform::ShowMessageBox(FormatString1(LoadStringById(IDS_CREATE_PROMPT), strPath),
-                                      MB_YESNO | MB_ICONQUESTION) == IDYES) {
-            SetOption(kFilePath, QFileInfo(strPath).absoluteFilePath());
-            return TRUE;
-        }
-        request.strInitialName = strPath;
-    }
+    const HPlatform::HFileDialogRequest request{HPlatform::FILEDIALOG_SAVE, GetOption(kFilter), strExtension, QString(),
+                                                kSaveFlags, nullptr};
+    QString strPath;
+    if (!HPlatform::RunFileDialog(request, strPath))
+        return FALSE;
+    SetOption(kFilePath, QFileInfo(strPath).absoluteFilePath());
+    return TRUE;
 }
 
 BOOL HTextFileWriter::Open()

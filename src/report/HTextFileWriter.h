@@ -13,9 +13,6 @@
 
 class HTextFileWriter : public HDataWriter {
 public:
-    // The question asked when the chosen file does not exist yet.
-    static constexpr UINT IDS_CREATE_PROMPT = 7101;
-
     HTextFileWriter();
     // Closes a file that is still open.
     ~HTextFileWriter() override;
@@ -32,7 +29,7 @@ protected:
     BOOL WriteText(const QString& strText);
 
 private:
-    // The Save dialog, with the question before a new file is created; FALSE on Cancel.
+    // The Save dialog (which asks before a new file is created); FALSE on Cancel.
     BOOL ChooseFile();
     void SetError(const char* pszCode);
 

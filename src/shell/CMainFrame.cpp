@@ -28,6 +28,7 @@
 #include "HItemVisibleDialog.h"
 #include "HLogPrint.h"
 #include "HMainMenu.h"
+#include "HMenuBarKeys.h"
 #include "HOptionData.h"
 #include "HProfile.h"
 #include "HQdFlexgrid.h"
@@ -119,6 +120,7 @@ BOOL CMainFrame::Create()
     CreateToolBar();
     CreateStatusBar();
     CreateAccelerators();
+    HPlatform::InstallMenuBarKeys(this);
     // Centred on the desktop.
     if (const QScreen* pScreen = QGuiApplication::primaryScreen()) {
         QRect rc(QPoint(0, 0), size());

@@ -188,6 +188,7 @@ TEST_F(CMainFrame5ToneTest, SavingAFiveToneImageNormalisesItsSystemsFirst)
             want[7325 + 40 + 6] = static_cast<BYTE>((want[7325 + 40 + 6] & 0xF0) | 0x05);
         const QString strPath = File(QStringLiteral("five%1.Q71").arg(nType));
         m_fileDialogs.Answer(strPath);
+        m_messages.Answer(IDYES);  // create it
         ASSERT_TRUE(Doc()->OnFileSaveAs());
         EXPECT_EQ(FirstDifference(ReadBytes(strPath), want), -1);
     }

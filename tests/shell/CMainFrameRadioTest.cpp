@@ -124,6 +124,8 @@ TEST_F(CMainFrameRadioTest, TheSaveQuestionComesBeforeAnUpload)
         m_radio.ClearRecord();
         m_messages.Clear();
         m_messages.Answer(c.nAnswer);
+        if (c.nAnswer == IDYES)
+            m_messages.Answer(IDYES);  // Save As creates the file
         QAction* pButton = Frame()->GetAction(ID_UPLOAD);
         ASSERT_TRUE(Frame()->GetToolBar()->actions().contains(pButton));
         ASSERT_TRUE(pButton->isEnabled());

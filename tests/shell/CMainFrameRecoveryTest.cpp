@@ -180,6 +180,9 @@ TEST_F(CMainFrameRecoveryTest, RecoverARadioWithDamagedFlashDataFromASavedFile)
     ASSERT_EQ(m_fileDialogs.Count(), 1);
     EXPECT_EQ(m_fileDialogs.Requests()[0].strFilter, QStringLiteral("QD71 Files(*.Q71)|*.Q71||"));
     EXPECT_EQ(m_fileDialogs.Requests()[0].nFlags, UINT{OFN_HIDEREADONLY | OFN_FILEMUSTEXIST});
+    // The next dialog for image files starts where the saved file was found.
+    EXPECT_EQ(HPlatform::FileDialogStartFolder(m_fileDialogs.Requests()[0]),
+              QFileInfo(File(QStringLiteral("saved.Q71"))).absolutePath());
     EXPECT_EQ(Writes(), Expected({}, {{0, 94}}));
     const Bytes after = m_radio.GetMemory();
     // The shipping copy rebuilt from the EEPROM side.

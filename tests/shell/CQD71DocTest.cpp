@@ -48,16 +48,17 @@ TEST_F(CQD71DocTest, TheSaveQuestionDiscardsNothingUnlessTheImageWasWrittenOrThe
         Target target;      // what the Save As dialog then answers
         BOOL bResult;
         BOOL bModifiedAfter;
-        std::vector<UINT> aMessages;
+        std::vector<UINT> aMessages;  // CREATE: the question before a new file is created
     };
+    constexpr UINT CREATE = 0;
     const Case cases[] = {
         {"unchanged image", FALSE, 0, NO_DIALOG, TRUE, FALSE, {}},
         {"cancel", TRUE, IDCANCEL, NO_DIALOG, FALSE, TRUE, {146}},
         {"no", TRUE, IDNO, NO_DIALOG, TRUE, FALSE, {146}},
         {"yes, Save As cancelled", TRUE, IDYES, CANCELLED, FALSE, TRUE, {146}},
-        {"yes, folder missing", TRUE, IDYES, MISSING_FOLDER, FALSE, TRUE, {146, 35}},
+        {"yes, folder missing", TRUE, IDYES, MISSING_FOLDER, FALSE, TRUE, {146, CREATE, 35}},
         {"yes, a folder chosen", TRUE, IDYES, A_FOLDER, FALSE, TRUE, {146, 35}},
-        {"yes, written", TRUE, IDYES, GOOD, TRUE, FALSE, {146}},
+        {"yes, written", TRUE, IDYES, GOOD, TRUE, FALSE, {146, CREATE}},
     };
     const QString strOriginal = OpenFile(QStringLiteral("original.Q71"), MarkedImage(0x11));
     for (const Case& c : cases) {
@@ -67,6 +68,8 @@ TEST_F(CQD71DocTest, TheSaveQuestionDiscardsNothingUnlessTheImageWasWrittenOrThe
         g_bModified = c.bModified;
         if (c.nAnswer != 0)
             m_messages.Answer(c.nAnswer);
+        if (std::find(c.aMessages.begin(), c.aMessages.end(), CREATE) != c.aMessages.end())
+            m_messages.Answer(IDYES);  // create the new file
         QString strTarget;
         if (c.target == MISSING_FOLDER)
             strTarget = File(QStringLiteral("nowhere/new.Q71"));
@@ -83,7 +86,9 @@ TEST_F(CQD71DocTest, TheSaveQuestionDiscardsNothingUnlessTheImageWasWrittenOrThe
         EXPECT_EQ(m_fileDialogs.Count() - nDialogsBefore, c.target == NO_DIALOG ? 0 : 1);
         QStringList expected;
         for (UINT nId : c.aMessages)
-            expected << (nId == 35 ? MessageText(nId, strTarget) : MessageText(nId));
+            expected << (nId == CREATE ? HPlatform::CreatePromptText(strTarget)
+                         : nId == 35   ? MessageText(nId, strTarget)
+                                       : MessageText(nId));
         EXPECT_EQ(m_messages.Texts(), expected);
         // The document keeps its file unless another one was written.
         const QString strExpectedPath = c.target == GOOD ? strTarget : strOriginal;
@@ -109,6 +114,7 @@ TEST_F(CQD71DocTest, SaveAsMovesPathTitleRecentEntryAndFlagsOnlyOnceTheFileIsWri
     g_bOverWrite = TRUE;
 
     m_fileDialogs.Answer(File(QStringLiteral("missing/second.Q71")));
+    m_messages.Answer(IDYES);  // create it
     EXPECT_FALSE(Doc()->OnFileSaveAs());
     EXPECT_EQ(g_strFilePath, strFirst);
     EXPECT_EQ(Doc()->GetTitle(), strFirst);
@@ -119,6 +125,7 @@ TEST_F(CQD71DocTest, SaveAsMovesPathTitleRecentEntryAndFlagsOnlyOnceTheFileIsWri
 
     const QString strSecond = File(QStringLiteral("second.Q71"));
     m_fileDialogs.Answer(strSecond);
+    m_messages.Answer(IDYES);
     EXPECT_TRUE(Doc()->OnFileSaveAs());
     EXPECT_EQ(g_strFilePath, strSecond);
     EXPECT_EQ(Doc()->GetTitle(), strSecond);
@@ -135,6 +142,110 @@ TEST_F(CQD71DocTest, SaveAsMovesPathTitleRecentEntryAndFlagsOnlyOnceTheFileIsWri
     EXPECT_EQ(request.nKind, HPlatform::FILEDIALOG_SAVE);
     EXPECT_EQ(request.strDefaultExt, QStringLiteral("Q71"));
     EXPECT_TRUE(request.nFlags & OFN_OVERWRITEPROMPT);
+}
+
+TEST_F(CQD71DocTest, SaveAsAndExportAskTheSameQuestionBeforeCreatingAFile)
+{
+    OpenFile(QStringLiteral("first.Q71"), MarkedImage(0x35));
+    Modify(0x36);
+    struct Case {
+        const char* pszName;
+        UINT nCommand;
+        QString strTarget;
+    };
+    const Case cases[] = {
+        {"Save As", ID_FILE_SAVE_AS, File(QStringLiteral("new.Q71"))},
+        {"Export to CSV", ID_EXPORT_CSV, File(QStringLiteral("new.csv"))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        // No: the dialog comes back with the name, and Cancel there writes nothing.
+        m_messages.Clear();
+        const int nDialogs = m_fileDialogs.Count();
+        const QString strPathBefore = g_strFilePath;
+        const BOOL bModifiedBefore = g_bModified;
+        m_fileDialogs.Answer(c.strTarget);
+        m_messages.Answer(IDNO);
+        Frame()->OnCommand(c.nCommand);
+        ASSERT_EQ(m_messages.Count(), 1);
+        EXPECT_EQ(m_messages.Boxes()[0].text, HPlatform::CreatePromptText(c.strTarget));
+        EXPECT_EQ(m_messages.Boxes()[0].style, UINT{MB_YESNO | MB_ICONQUESTION});
+        ASSERT_EQ(m_fileDialogs.Count(), nDialogs + 2);
+        EXPECT_EQ(m_fileDialogs.Requests().back().strInitialName, c.strTarget);
+        EXPECT_TRUE(m_fileDialogs.Requests().back().nFlags & OFN_CREATEPROMPT);
+        EXPECT_FALSE(QFileInfo::exists(c.strTarget));
+        EXPECT_EQ(g_strFilePath, strPathBefore);
+        EXPECT_EQ(g_bModified, bModifiedBefore);
+
+        // Yes: the file is written.
+        m_messages.Clear();
+        m_fileDialogs.Answer(c.strTarget);
+        m_messages.Answer(IDYES);
+        Frame()->OnCommand(c.nCommand);
+        EXPECT_EQ(m_messages.Texts(), QStringList{HPlatform::CreatePromptText(c.strTarget)});
+        EXPECT_TRUE(QFileInfo::exists(c.strTarget));
+
+        // A file that is there is replaced without that question.
+        m_messages.Clear();
+        m_fileDialogs.Answer(c.strTarget);
+        Frame()->OnCommand(c.nCommand);
+        EXPECT_EQ(m_messages.Count(), 0);
+    }
+    EXPECT_EQ(ReadBytes(File(QStringLiteral("new.Q71"))), DocumentImage(Doc()));
+    EXPECT_EQ(g_strFilePath, File(QStringLiteral("new.Q71")));
+    EXPECT_FALSE(g_bModified);
+}
+
+TEST_F(CQD71DocTest, FileDialogsStartInTheFolderLastUsedForTheirKindWhichTheSettingsFileNeverHolds)
+{
+    for (const char* pszFolder : {"images", "copies", "exports"})
+        QDir().mkpath(File(QString::fromLatin1(pszFolder)));
+    const QString strImages = QFileInfo(File(QStringLiteral("images"))).absoluteFilePath();
+    const QString strCopies = QFileInfo(File(QStringLiteral("copies"))).absoluteFilePath();
+    const QString strExports = QFileInfo(File(QStringLiteral("exports"))).absoluteFilePath();
+    const QString strOpened = strImages + QStringLiteral("/radio.Q71");
+    WriteBytes(strOpened, MarkedImage(0x37));
+    const auto start = [this] { return m_fileDialogs.Requests().back().strStartFolder; };
+
+    m_fileDialogs.Answer(strOpened);
+    m_pApp->OnFileOpen();
+    EXPECT_EQ(g_strFilePath, strOpened);
+    Frame()->OnCommand(ID_FILE_SAVE_AS);  // cancelled
+    EXPECT_EQ(start(), strImages);
+    // The export is a kind of its own.
+    m_fileDialogs.Answer(strExports + QStringLiteral("/radio.csv"));
+    m_messages.Answer(IDYES);
+    Frame()->OnCommand(ID_EXPORT_CSV);
+    EXPECT_EQ(start(), QString());
+    Frame()->OnCommand(ID_EXPORT_CSV);
+    EXPECT_EQ(start(), strExports);
+    // The file is the one picked, wherever the dialog started.
+    const QString strCopy = strCopies + QStringLiteral("/copy.Q71");
+    m_fileDialogs.Answer(strCopy);
+    m_messages.Answer(IDYES);
+    Frame()->OnCommand(ID_FILE_SAVE_AS);
+    EXPECT_EQ(start(), strImages);
+    EXPECT_EQ(g_strFilePath, strCopy);
+    EXPECT_EQ(ReadBytes(strCopy), MarkedImage(0x37));
+    m_pApp->OnFileOpen();
+    EXPECT_EQ(start(), strCopies);
+    EXPECT_EQ(m_messages.Texts(),
+              (QStringList{HPlatform::CreatePromptText(strExports + QStringLiteral("/radio.csv")),
+                           HPlatform::CreatePromptText(strCopy)}));
+
+    // The folders are the dialogs' own state; the program's settings file never holds them
+    // (its recent-file list names the files).
+    EndApp();
+    const QStringList ini = IniLines(Ini());
+    ASSERT_FALSE(ini.isEmpty());
+    for (const QString& strLine : ini) {
+        const QString strValue = strLine.section(QLatin1Char('='), 1);
+        for (const QString& strFolder : {strImages, strCopies, strExports})
+            EXPECT_FALSE(strValue == strFolder || strValue == strFolder + QLatin1Char('/')) << strLine.toStdString();
+    }
+    const QString strState = ReadText(m_fileDialogs.StateFile());
+    EXPECT_TRUE(strState.contains(strCopies));
+    EXPECT_TRUE(strState.contains(strExports));
 }
 
 TEST_F(CQD71DocTest, SaveWritesTheNamedFileAnUntitledImageGoesToSaveAsAndDefaultFilesAreAskedFor)
@@ -166,11 +277,12 @@ TEST_F(CQD71DocTest, SaveWritesTheNamedFileAnUntitledImageGoesToSaveAsAndDefault
         const QString strDefault = File(QStringLiteral("sub/DEFAULTV.Q71"));
         QDir().mkpath(File(QStringLiteral("sub")));
         QFile::remove(strDefault);
+        m_messages.Answer(IDYES);  // create it
         m_messages.Answer(c.nAnswer);
         m_fileDialogs.Answer(strDefault);
         EXPECT_EQ(Doc()->OnFileSaveAs(), c.bWritten);
-        EXPECT_EQ(m_messages.Texts(), QStringList{MessageText(36)});
-        EXPECT_EQ(m_messages.Boxes().front().style & MB_TYPEMASK, MB_YESNO);
+        EXPECT_EQ(m_messages.Texts(), (QStringList{HPlatform::CreatePromptText(strDefault), MessageText(36)}));
+        EXPECT_EQ(m_messages.Boxes().back().style & MB_TYPEMASK, MB_YESNO);
         EXPECT_EQ(QFileInfo::exists(strDefault), c.bWritten == TRUE);
         EXPECT_EQ(g_strFilePath, c.bWritten ? strDefault : strPath);
     }

@@ -232,11 +232,12 @@ TEST_F(HCreateNewFileTest, OkOnAModifiedImageSavesItFirstWhenTheUserSaysYes)
     const QString strSaved = File(QStringLiteral("kept.Q71"));
     m_fileDialogs.Answer(strSaved);
     WhenModal<HCreateNewFile>([&](HCreateNewFile* pDialog) {
-        m_messages.Answer(IDYES);
+        m_messages.Answer(IDYES);  // save the changes
+        m_messages.Answer(IDYES);  // create the new file
         Click(pDialog, IDOK);
     });
     Frame()->OnFileNew();
-    EXPECT_EQ(m_messages.Texts(), QStringList{MessageText(146)});
+    EXPECT_EQ(m_messages.Texts(), (QStringList{MessageText(146), HPlatform::CreatePromptText(strSaved)}));
     EXPECT_EQ(FirstDifference(ReadBytes(strSaved), before), -1);
     EXPECT_FALSE(g_bModified);
     // The new image replaced the saved one and is untitled.
