@@ -291,6 +291,8 @@ void HFormatEdit::CommitIfModified()
 
 void HFormatEdit::Revert() { ShowText(m_strDisplayText); }
 
+BOOL HFormatEdit::HasUnconfirmedEntry() const { return (isModified() && text() != m_strDisplayText) ? TRUE : FALSE; }
+
 void HFormatEdit::CommitNumber()
 {
     QString strText = text();
@@ -354,9 +356,14 @@ void HFormatEdit::keyPressEvent(QKeyEvent* pEvent)
 {
     switch (pEvent->key()) {
     case Qt::Key_Escape:
-        // Esc restores the field; it must not reach the dialog and close it.
-        Revert();
-        pEvent->accept();
+        // Esc first takes back an entry typed and not confirmed yet, as a cell editor does;
+        // with nothing to take back it goes on to the dialog, which ends as Cancel.
+        if (HasUnconfirmedEntry()) {
+            Revert();
+            pEvent->accept();
+        } else {
+            pEvent->ignore();
+        }
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:

@@ -52,6 +52,9 @@ public:
     // field or confirming the dialog must not re-round a value nobody touched.
     void CommitIfModified();
     void Revert();
+    // The user typed something that differs from what the field last showed and did not
+    // confirm it yet (what Esc would take back).
+    BOOL HasUnconfirmedEntry() const;
     // A left double click takes the entry too (a channel field shows its group at once).
     void SetCommitOnDoubleClick(BOOL bCommit) { m_bCommitOnDoubleClick = bCommit != FALSE; }
 
