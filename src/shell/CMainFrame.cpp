@@ -35,6 +35,7 @@
 #include "HStringTable.h"
 #include "HToolbarIcons.h"
 #include "HViewMessages.h"
+#include "HWindowServices.h"
 
 namespace {
 
@@ -476,7 +477,7 @@ void CMainFrame::UpdateTitle()
 {
     const QString strTitle = LoadStringById(IDS_MAIN_TITLE);
     const QString strDocument = m_pDoc ? m_pDoc->GetTitle() : QString();
-    setWindowTitle(strDocument.isEmpty() ? strTitle : strDocument + QStringLiteral(" - ") + strTitle);
+    HPlatform::SetWindowCaption(this, strDocument.isEmpty() ? strTitle : strDocument + QStringLiteral(" - ") + strTitle);
 }
 
 // ---------------------------------------------------------------------------------------

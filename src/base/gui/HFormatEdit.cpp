@@ -291,7 +291,10 @@ void HFormatEdit::CommitIfModified()
 
 void HFormatEdit::Revert() { ShowText(m_strDisplayText); }
 
-BOOL HFormatEdit::HasUnconfirmedEntry() const { return (isModified() && text() != m_strDisplayText) ? TRUE : FALSE; }
+BOOL HFormatEdit::HasUnconfirmedEntry() const
+{
+    return (isModified() && text() != m_strDisplayText) ? TRUE : FALSE;
+}
 
 void HFormatEdit::CommitNumber()
 {

@@ -10,6 +10,7 @@
 #include "HDialogStatusBar.h"
 #include "HPropertyPage.h"
 #include "HStringTable.h"
+#include "HWindowServices.h"
 
 HPropertySheet::HPropertySheet(const QString& strCaption, QWidget* pParent, int nSelectPage)
     : QDialog(pParent), m_strCaption(strCaption), m_nStartPage(nSelectPage)
@@ -84,7 +85,7 @@ int HPropertySheet::DoModal()
 
 BOOL HPropertySheet::OnInitDialog()
 {
-    setWindowTitle(m_strCaption);
+    HPlatform::SetWindowCaption(this, m_strCaption);
     auto* pLayout = new QVBoxLayout(this);
     pLayout->setContentsMargins(0, 0, 0, 0);
     pLayout->setSpacing(0);
