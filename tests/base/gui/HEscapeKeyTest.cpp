@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <array>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -182,12 +183,30 @@ void Activate(QWidget* pWindow)
     EXPECT_TRUE(QTest::qWaitForWindowActive(pWindow));
 }
 
-void PressEscOnFocus()
+void PressOnFocus(Qt::Key nKey)
 {
     QWidget* pFocus = QApplication::focusWidget();
     ASSERT_NE(pFocus, nullptr);
-    QTest::keyClick(pFocus, Qt::Key_Escape);
+    QTest::keyClick(pFocus, nKey);
     QCoreApplication::processEvents();
+}
+
+void PressEscOnFocus() { PressOnFocus(Qt::Key_Escape); }
+
+// What a test does with a form that is up: its window, the form, the form's grid.
+using Player = std::function<void(QDialog*, HControlHost&, HQdFlexgrid*)>;
+
+// Runs the test form modally as a dialog or as the page of a sheet; the result.
+int RunForm(bool bSheet, Image& image, Log& log, const Player& play)
+{
+    if (bSheet) {
+        HPropertySheet sheet(QStringLiteral("Esc Sheet"));
+        HEscForm<HPropertyPage> page(log, g_page, image.data(), &sheet);
+        sheet.AddPage(&page);
+        return RunModal(sheet, [&] { play(&sheet, page, page.m_pGrid); });
+    }
+    HEscForm<HDialog> dlg(log, g_dialog, image.data());
+    return RunModal(dlg, [&] { play(&dlg, dlg, dlg.m_pGrid); });
 }
 
 // Plays the case on a form that is up in pWindow. The window must end with the first or the
@@ -251,16 +270,39 @@ TEST(HEscapeKey, EndsADialogOrASheetAsCancelFromEveryKindOfControl)
             Image image = MakeImage();
             const Image before = image;
             Log log;
-            int nResult = 0;
-            if (bSheet) {
-                HPropertySheet sheet(QStringLiteral("Esc Sheet"));
-                HEscForm<HPropertyPage> page(log, g_page, image.data(), &sheet);
-                sheet.AddPage(&page);
-                nResult = RunModal(sheet, [&] { Play(c, &sheet, page, page.m_pGrid); });
-            } else {
-                HEscForm<HDialog> dlg(log, g_dialog, image.data());
-                nResult = RunModal(dlg, [&] { Play(c, &dlg, dlg, dlg.m_pGrid); });
-            }
+            const int nResult = RunForm(bSheet, image, log, [&c](QDialog* pWindow, HControlHost& form, HQdFlexgrid* pGrid) {
+                Play(c, pWindow, form, pGrid);
+            });
+            EXPECT_EQ(nResult, IDCANCEL);
+            EXPECT_EQ(Joined(log), "");
+            EXPECT_TRUE(image == before);
+        }
+    }
+}
+
+// Enter never closes a settings window, whatever control has the focus: lists open, cells start
+// their edit, fields take their entry.
+TEST(HEscapeKey, EnterOnAnyControlLeavesTheWindowOpen)
+{
+    for (const int nId : {IDC_LIST, IDC_NUMBER, IDC_FORMATTED, IDC_SERIAL, IDC_BEEP, IDC_GRID}) {
+        for (const bool bSheet : {false, true}) {
+            SCOPED_TRACE(std::to_string(nId) + (bSheet ? " in a sheet" : " in a dialog"));
+            Image image = MakeImage();
+            const Image before = image;
+            Log log;
+            const int nResult = RunForm(bSheet, image, log, [nId](QDialog* pWindow, HControlHost& form, HQdFlexgrid* pGrid) {
+                Activate(pWindow);
+                QWidget* pControl = nId == IDC_GRID ? pGrid : form.GetControl(nId);
+                pControl->setFocus(Qt::TabFocusReason);
+                ASSERT_EQ(QApplication::focusWidget(), pControl);
+                PressOnFocus(Qt::Key_Return);
+                EXPECT_TRUE(pWindow->isVisible());
+                if (auto* pCombo = form.GetCombo(nId))
+                    pCombo->hidePopup();
+                if (pGrid->IsEditing())
+                    pGrid->EndEdit(FALSE);
+                pWindow->reject();
+            });
             EXPECT_EQ(nResult, IDCANCEL);
             EXPECT_EQ(Joined(log), "");
             EXPECT_TRUE(image == before);
