@@ -3,11 +3,13 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "HWindowServices.h"
+
 HAlignDialog::HAlignDialog(const HDialogTemplate& tpl, QWidget* pParent) : QDialog(pParent)
 {
     HDialogBuilder::Build(this, tpl, m_controls);
     if (tpl.pszCaption != nullptr)
-        setWindowTitle(QString::fromUtf8(tpl.pszCaption));
+        HPlatform::SetWindowCaption(this, QString::fromUtf8(tpl.pszCaption));
     if (QPushButton* pOk = GetButton(IDOK))
         connect(pOk, &QPushButton::clicked, this, [this] { OnOK(); });
     if (QPushButton* pCancel = GetButton(IDCANCEL))

@@ -103,8 +103,8 @@ QString HQD71CommunicationDialog::PaddedCaption(const QString& strWords, int nLe
 BOOL HQD71CommunicationDialog::OnInitDialog()
 {
     HQdCommonCommunication::OnInitDialog();
-    setWindowTitle(PaddedCaption(m_nMode == MODE_UPLOAD ? QStringLiteral("Upload") : QStringLiteral("Download"),
-                                 CAPTION_LENGTH_TRANSFER));
+    HPlatform::SetWindowCaption(this, PaddedCaption(m_nMode == MODE_UPLOAD ? QStringLiteral("Upload") : QStringLiteral("Download"),
+                                                    CAPTION_LENGTH_TRANSFER));
     CenterWindow();
     return TRUE;
 }
@@ -231,7 +231,7 @@ QString HQD71CommunicationDialog::HandshakeFailureText(const HComRequest* pReque
 
 void HQD71CommunicationDialog::SetServiceCaption(const char* pszWords)
 {
-    setWindowTitle(PaddedCaption(QString::fromLatin1(pszWords), CAPTION_LENGTH_SERVICE));
+    HPlatform::SetWindowCaption(this, PaddedCaption(QString::fromLatin1(pszWords), CAPTION_LENGTH_SERVICE));
 }
 
 BOOL HQD71CommunicationDialog::EnterAdjustMode(HComRequest* pRequest)

@@ -13,6 +13,7 @@
 #include "HCommonFunc.h"
 #include "HGlobalFunc.h"
 #include "HLogPrint.h"
+#include "HWindowServices.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ int HSliderAlignPage::GetData() { return m_nValue; }
 BOOL HSliderAlignPage::EndAdjust() { return TRUE; }
 int HSliderAlignPage::GetNextValue() { return m_nValue; }
 int HSliderAlignPage::GetPrevValue() { return m_nValue; }
-void HSliderAlignPage::SetTitle(const QString& strTitle) { setWindowTitle(strTitle); }
+void HSliderAlignPage::SetTitle(const QString& strTitle) { HPlatform::SetWindowCaption(this, strTitle); }
 
 BOOL HSliderAlignPage::ChangeValue(int nValue)
 {

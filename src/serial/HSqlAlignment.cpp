@@ -10,6 +10,7 @@
 #include "HComAlignment.h"
 #include "HCommonFunc.h"
 #include "HLogPrint.h"
+#include "HWindowServices.h"
 
 namespace {
 
@@ -153,7 +154,7 @@ QString HSqlMeasurePage::GetTitle() const
     return QString::fromUtf8(m_nNarrow ? m_kind.pszTitleNarrow : m_kind.pszTitleWide);
 }
 
-void HSqlMeasurePage::SetTitle() { setWindowTitle(GetTitle()); }
+void HSqlMeasurePage::SetTitle() { HPlatform::SetWindowCaption(this, GetTitle()); }
 
 void HSqlMeasurePage::InitControls()
 {

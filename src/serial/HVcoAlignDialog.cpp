@@ -10,6 +10,7 @@
 #include "HCommonFunc.h"
 #include "HLogPrint.h"
 #include "HTiming.h"
+#include "HWindowServices.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ BOOL HVcoAlignDialog::OnInitDialog()
 {
     GetButton(IDOK)->hide();
     GetStatic(IDC_SAVE)->hide();
-    setWindowTitle(m_nVcoType == VCO_TX ? QStringLiteral("TX VCO Adjustment") : QStringLiteral("RX VCO Adjustment"));
+    HPlatform::SetWindowCaption(this, m_nVcoType == VCO_TX ? QStringLiteral("TX VCO Adjustment") : QStringLiteral("RX VCO Adjustment"));
     return TRUE;
 }
 

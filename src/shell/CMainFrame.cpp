@@ -36,6 +36,7 @@
 #include "HStringTable.h"
 #include "HToolbarIcons.h"
 #include "HViewMessages.h"
+#include "HWindowServices.h"
 
 namespace {
 
@@ -478,7 +479,7 @@ void CMainFrame::UpdateTitle()
 {
     const QString strTitle = LoadStringById(IDS_MAIN_TITLE);
     const QString strDocument = m_pDoc ? m_pDoc->GetTitle() : QString();
-    setWindowTitle(strDocument.isEmpty() ? strTitle : strDocument + QStringLiteral(" - ") + strTitle);
+    HPlatform::SetWindowCaption(this, strDocument.isEmpty() ? strTitle : strDocument + QStringLiteral(" - ") + strTitle);
 }
 
 // ---------------------------------------------------------------------------------------

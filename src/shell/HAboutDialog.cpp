@@ -11,6 +11,7 @@
 #include "HLogPrint.h"
 #include "HStringTable.h"
 #include "HUrlService.h"
+#include "HWindowServices.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ BOOL HAboutDialog::Create()
     if (m_bCreated)
         return TRUE;
     HDialogBuilder::Build(this, kTemplate, m_controls);
-    setWindowTitle(QString::fromUtf8(kTemplate.pszCaption));
+    HPlatform::SetWindowCaption(this, QString::fromUtf8(kTemplate.pszCaption));
     if (auto* pOk = qobject_cast<QPushButton*>(GetDlgItem(IDOK)))
         connect(pOk, &QPushButton::clicked, this, &QDialog::accept);
     m_bCreated = TRUE;

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "HToneTables.h"
+#include "HWindowServices.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ BOOL HToneSelectDialog::InitOther()
 {
     if (GetTitle().isEmpty())
         SetTitle(GetListMode() == MODE_CTCSS ? QStringLiteral("CTCSS frequency") : QStringLiteral("DCS code"));
-    setWindowTitle(GetTitle());
+    HPlatform::SetWindowCaption(this, GetTitle());
     const bool bCtcss = GetListMode() == MODE_CTCSS || GetListMode() == MODE_CTCSS_ASCENDING;
     SetColumnWidth(bCtcss ? kCtcssColumnWidth : kDcsColumnWidth);
     switch (GetListMode()) {

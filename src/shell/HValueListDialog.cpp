@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "HPagingCodeData.h"
+#include "HWindowServices.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ HValueListDialog::HValueListDialog(QWidget* pParent) : HPickerDialog(ListTemplat
 
 BOOL HValueListDialog::InitOther()
 {
-    setWindowTitle(GetTitle());
+    HPlatform::SetWindowCaption(this, GetTitle());
     switch (GetListMode()) {
     case MODE_OPTION:
         for (int i = 0; i < static_cast<int>(std::size(g_apszOption)); ++i)

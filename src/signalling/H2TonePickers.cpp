@@ -4,6 +4,7 @@
 
 #include "H2ToneEncodeData.h"
 #include "H2ToneTableData.h"
+#include "HWindowServices.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ H2ToneListDialog::H2ToneListDialog(QWidget* pParent) : HPickerDialog(kToneTempla
 
 BOOL H2ToneListDialog::InitOther()
 {
-    setWindowTitle(GetTitle());
+    HPlatform::SetWindowCaption(this, GetTitle());
     AddEntry(QStringLiteral("Off"), TONE_OFF);
     for (int k = 0; k < H2ToneTableData::SHOWN_TONES; ++k) {
         const double dHz = m_pTable ? m_pTable->GetFrequency(H2ToneTableData::RECORD_FREQUENCIES, k) : 0.0;
@@ -34,7 +35,7 @@ H2ToneEncodeListDialog::H2ToneEncodeListDialog(QWidget* pParent) : HPickerDialog
 
 BOOL H2ToneEncodeListDialog::InitOther()
 {
-    setWindowTitle(GetTitle());
+    HPlatform::SetWindowCaption(this, GetTitle());
     if (m_pEncode == nullptr)
         return TRUE;
     for (int k = 0; k < m_pEncode->GetEntryCount(); ++k) {

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "HItemCombo.h"
+#include "HPropertySheet.h"
 
 namespace {
 
@@ -138,6 +139,12 @@ void H5ToneCommon1Page::SaveDataCheck()
 }
 
 void H5ToneCommon1Page::StoreData() { m_data.Save(GetMainMemory()); }
+
+void H5ToneCommon1Page::OnSheetButtonFocus(UINT nId)
+{
+    if ((nId == IDOK || nId == IDCANCEL) && GetSheet())
+        GetSheet()->SetMessageText(QStringLiteral(" "));
+}
 
 void H5ToneCommon1Page::WriteDefaultData() { m_data.Save(GetMainMemory()); }
 

@@ -46,6 +46,8 @@ protected:
     void SaveDataCombo() override;
     void SaveDataCheck() override;
     void StoreData() override;
+    // OK and Cancel both clear the sheet's prompt.
+    void OnSheetButtonFocus(UINT nId) override;
 
     // Items hidden by the firmware rule still report their texts: the reports apply the
     // thresholds themselves.

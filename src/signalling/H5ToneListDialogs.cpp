@@ -5,6 +5,7 @@
 #include "H5ToneEncodeData.h"
 #include "HGlobalFunc.h"
 #include "HGlobals.h"
+#include "HWindowServices.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ QString HToneNoListDialog::TableName(int nTable)
 
 BOOL HToneNoListDialog::InitOther()
 {
-    setWindowTitle(GetTitle());
+    HPlatform::SetWindowCaption(this, GetTitle());
     for (int t = 0; t < kTableCount; ++t)
         AddEntry(TableName(t), t);
     return TRUE;
@@ -70,7 +71,7 @@ H5ToneEncodeListDialog::H5ToneEncodeListDialog(QWidget* pParent) : HPickerDialog
 
 BOOL H5ToneEncodeListDialog::InitOther()
 {
-    setWindowTitle(GetTitle());
+    HPlatform::SetWindowCaption(this, GetTitle());
     for (int n = 0; m_pSource && n < m_pSource->GetEntryCount(); ++n)
         if (m_pSource->IsEntryUsed(n))
             AddEntry(QString::number(n + 1), n);
@@ -83,7 +84,7 @@ HDecodeListDialog::HDecodeListDialog(QWidget* pParent) : HPickerDialog(kDecodeTe
 
 BOOL HDecodeListDialog::InitOther()
 {
-    setWindowTitle(GetTitle());
+    HPlatform::SetWindowCaption(this, GetTitle());
     SetColumnWidth(kDecodeColumnWidth);
     AddEntry(QStringLiteral("Disable"), 0);
     AddEntry(QStringLiteral("System ID Code"), 1);

@@ -46,6 +46,7 @@ public:
     using HQD71CommunicationDialog::ReadRanges;
     using HQD71CommunicationDialog::ResetProgress;
     using HQD71CommunicationDialog::SetProgressRange;
+    using HQD71CommunicationDialog::SetServiceCaption;
     using HQD71CommunicationDialog::WriteDownloadMarker;
     using HQD71CommunicationDialog::WriteRanges;
 
@@ -232,9 +233,10 @@ TEST_F(HCommunicationDialogTest, WindowCaptionControlsAndWorker)
         Dialog dialog(c.nMode, &m_port, nullptr);
         EXPECT_TRUE(dialog.IsThreadRunning());
         dialog.Create();
-        const QString strCaption = dialog.windowTitle();
-        EXPECT_EQ(strCaption.size(), Dialog::CAPTION_LENGTH_TRANSFER);
-        EXPECT_EQ(strCaption.trimmed(), QString::fromLatin1(c.pszCaption));
+        // The caption is padded to its length; the title bar shows it without the blanks.
+        EXPECT_EQ(Dialog::PaddedCaption(QString::fromLatin1(c.pszCaption), Dialog::CAPTION_LENGTH_TRANSFER).size(),
+                  Dialog::CAPTION_LENGTH_TRANSFER);
+        EXPECT_EQ(dialog.windowTitle(), QString::fromLatin1(c.pszCaption));
         EXPECT_TRUE(dialog.isVisible());  // the centring is a position change
 
         EXPECT_NE(qobject_cast<QLabel*>(dialog.GetDlgItem(HQdCommonCommunication::IDC_STATUS)), nullptr);
@@ -256,6 +258,13 @@ TEST_F(HCommunicationDialogTest, WindowCaptionControlsAndWorker)
         EXPECT_FALSE(dialog.isVisible());
     }
     EXPECT_EQ(Dialog::PaddedCaption(QStringLiteral("Basic alignment"), Dialog::CAPTION_LENGTH_SERVICE).size(), 97);
+    HTestSessionDialog service(Dialog::MODE_DOWNLOAD, &m_port);
+    service.Create();
+    for (const char* pszWords : {"Basic alignment", "Channel fine alignment", "Adjustment Recover"}) {
+        service.SetServiceCaption(pszWords);
+        EXPECT_EQ(service.windowTitle(), QString::fromLatin1(pszWords));
+    }
+    service.DestroyWindow();
 }
 
 TEST_F(HCommunicationDialogTest, AMinimisedSessionWindowShowsTheProgramsIconInItsMiddle)

@@ -33,18 +33,7 @@ protected:
     }
 
     // The image's signalling type, with the view and the frame following it.
-    void SetType(int nType)
-    {
-        BYTE* pImage = Doc()->GetMemoryImage();
-        HSignallingTypeData type;
-        type.Load(pImage);
-        type.SetData(HSignallingTypeData::SIGNALLING_TYPE, nType);
-        type.Save(pImage);
-        SendViewMessage(Frame()->GetView(), WM_LOADDATA);
-        // The image as every command's commit of the view leaves it.
-        SendViewMessage(Frame()->GetView(), WM_SAVEDATA);
-        g_bModified = FALSE;
-    }
+    void SetType(int nType) { SetImageSignallingType(Frame(), Doc(), nType); }
 
     void ChooseType(int nType)
     {

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QWindow>
 #include <iterator>
 
 #include "HAboutDialog.h"
@@ -431,6 +432,30 @@ TEST_F(CMainFrameTest, RecentFilesAppearNewestFirstInTheFileMenuAndOpenFromThere
 }  // namespace
 
 namespace {
+
+TEST_F(CMainFrameTest, TitlesShowWithoutThePaddingOfTheirStrings)
+{
+    Start();
+    // The program's title keeps its 336 blanks in the string table; the title bar shows none.
+    const QString strTitle = LoadStringById(128);
+    ASSERT_EQ(strTitle, QStringLiteral("QD71Win for KM-610/620 Series") + QString(336, QLatin1Char(' ')));
+    EXPECT_TRUE(Frame()->windowTitle().endsWith(QStringLiteral(" - QD71Win for KM-610/620 Series")))
+        << Frame()->windowTitle().toStdString();
+    ASSERT_NE(Frame()->windowHandle(), nullptr);
+    EXPECT_EQ(Frame()->windowHandle()->title(), Frame()->windowTitle());
+
+    // A dialog whose form caption ends in a blank.
+    QString strCaption;
+    QString strShown;
+    WhenModal<HDialog>([&](HDialog* p) {
+        strCaption = QString::fromUtf8(p->GetTemplate().pszCaption);
+        strShown = p->windowTitle();
+        static_cast<QDialog*>(p)->reject();
+    });
+    Frame()->OnCommand(ID_CHANNEL_GROUP);
+    EXPECT_EQ(strCaption, QStringLiteral("Channel Allocation/Group "));
+    EXPECT_EQ(strShown, QStringLiteral("Channel Allocation/Group"));
+}
 
 TEST_F(CMainFrameTest, CommonCommandsRunTheirOwnDialogOnTheImage)
 {

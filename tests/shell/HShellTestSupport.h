@@ -35,10 +35,12 @@
 #include "HItemCombo.h"
 #include "HGlobals.h"
 #include "HProfile.h"
+#include "HSignallingTypeData.h"
 #include "HStringTable.h"
 #include "HTempDir.h"
 #include "HTestFileDialogs.h"
 #include "HTestMessages.h"
+#include "HViewMessages.h"
 
 using HImage = std::vector<BYTE>;
 
@@ -160,6 +162,20 @@ void WhenModal(std::function<void(T*)> fn)
         }
     });
     pTimer->start(1);
+}
+
+// The image's signalling type set, with the view and the frame following it; the image is left
+// as every command's commit of the view leaves it, and not marked modified.
+inline void SetImageSignallingType(CMainFrame* pFrame, CQD71Doc* pDoc, int nType)
+{
+    BYTE* pImage = pDoc->GetMemoryImage();
+    HSignallingTypeData type;
+    type.Load(pImage);
+    type.SetData(HSignallingTypeData::SIGNALLING_TYPE, nType);
+    type.Save(pImage);
+    SendViewMessage(pFrame->GetView(), WM_LOADDATA);
+    SendViewMessage(pFrame->GetView(), WM_SAVEDATA);
+    g_bModified = FALSE;
 }
 
 // The dialog a command ran is of type T.

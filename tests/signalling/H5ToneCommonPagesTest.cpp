@@ -4,19 +4,24 @@
 // conversions, and the report items.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTabWidget>
+#include <QTest>
 #include <functional>
 
 #include "../common/HCommonDialogTestKit.h"
 #include "H5ToneCommon1Page.h"
 #include "H5ToneCommon2Page.h"
+#include "HDialogStatusBar.h"
 #include "HFormTestSupport.h"
 #include "HFormatEdit.h"
 #include "HItemCombo.h"
 #include "HPropertySheet.h"
+#include "HStringTable.h"
 
 namespace {
 
@@ -184,6 +189,49 @@ TEST(H5ToneCommonPages, OkStoresWhatTheUserChoseAndCancelWritesNothing)
     want[7319] = 1;
     want[7324] = 1;
     EXPECT_EQ(Differences(image, want), "");
+}
+
+TEST(H5ToneCommonPages, OkAndCancelClearThePromptOnEitherPage)
+{
+    GlobalsScope globals;
+    Image image = Radio(120);
+    const Image before = image;
+    CommonSheet s(image);
+    HDialogStatusBar* pBar = nullptr;
+    // On each page a control shows its prompt; then the focus moves to OK or Cancel.
+    const int aControls[] = {Combo1(0), int(P2::IDC_EDIT_FIRST)};
+    const int nResult = RunModal(s.sheet, [&] {
+        QApplication::setActiveWindow(&s.sheet);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&s.sheet));
+        pBar = s.sheet.GetStatusBar();
+        ASSERT_NE(pBar, nullptr);
+        for (int nPage = 0; nPage < 2; ++nPage) {
+            s.sheet.findChild<QTabWidget*>()->setCurrentIndex(nPage);
+            HControlHost& page = nPage == 0 ? static_cast<HControlHost&>(s.one) : static_cast<HControlHost&>(s.two);
+            for (QPushButton* pButton : {s.sheet.GetOkButton(), s.sheet.GetCancelButton()}) {
+                SCOPED_TRACE(pButton->text().toStdString() + " on page " + std::to_string(nPage + 1));
+                QWidget* pControl = page.GetControl(aControls[nPage]);
+                pControl->setFocus(Qt::TabFocusReason);
+                ASSERT_EQ(QApplication::focusWidget(), pControl);
+                const QString strPrompt = LoadStringById(static_cast<UINT>(aControls[nPage])).section(QLatin1Char('\n'), 0, 0);
+                ASSERT_FALSE(strPrompt.trimmed().isEmpty());
+                EXPECT_EQ(pBar->GetPromptText().toStdString(), strPrompt.toStdString());
+                pButton->setFocus(Qt::TabFocusReason);
+                ASSERT_EQ(QApplication::focusWidget(), pButton);
+                EXPECT_EQ(pBar->GetPromptText().toStdString(), " ");
+                EXPECT_TRUE(pBar->GetKeyText().trimmed().isEmpty()) << pBar->GetKeyText().toStdString();
+            }
+        }
+        // Tab from OK to Cancel, with a prompt standing meanwhile.
+        s.sheet.GetOkButton()->setFocus(Qt::TabFocusReason);
+        s.sheet.SetMessageText(QStringLiteral("Standing\n<ENTER>"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), s.sheet.GetCancelButton());
+        EXPECT_EQ(pBar->GetPromptText().toStdString(), " ");
+        s.sheet.GetCancelButton()->click();
+    });
+    EXPECT_EQ(nResult, IDCANCEL);
+    EXPECT_EQ(Differences(image, before), "");
 }
 
 TEST(H5ToneCommon1Page, FirmwareHidesWhatItDoesNotKnowAndKeepsTheValues)

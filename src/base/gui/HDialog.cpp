@@ -7,6 +7,7 @@
 #include "HGlobals.h"
 #include "HLogPrint.h"
 #include "HMainWindowLinks.h"
+#include "HWindowServices.h"
 
 HDialog::HDialog(const HDialogTemplate& tpl, BYTE* pMainMemory, QWidget* pParent)
     : HStatusBarDialog(tpl.nId, pParent), HControlHost(tpl, pMainMemory)
@@ -19,7 +20,7 @@ BOOL HDialog::Create()
         return TRUE;
     BuildControls(GetForm());
     if (GetTemplate().pszCaption)
-        setWindowTitle(QString::fromUtf8(GetTemplate().pszCaption));
+        HPlatform::SetWindowCaption(this, QString::fromUtf8(GetTemplate().pszCaption));
     SetCreated();
     const BOOL bResult = OnInitDialog();
     // The opening steps filled the lists and hid what the radio lacks: the window opens at the

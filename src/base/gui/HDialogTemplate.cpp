@@ -19,6 +19,7 @@
 
 #include "HFormatEdit.h"
 #include "HItemCombo.h"
+#include "HWindowServices.h"
 
 namespace {
 
@@ -502,6 +503,6 @@ QSize HDialogBuilder::Build(QWidget* pHost, const HDialogTemplate& tpl, HControl
     LinkLabels(tpl, widgets);
     GroupRadios(pHost, tpl, widgets);
     if (tpl.pszCaption && pHost->isWindow())
-        pHost->setWindowTitle(QString::fromUtf8(tpl.pszCaption));
+        HPlatform::SetWindowCaption(pHost, QString::fromUtf8(tpl.pszCaption));
     return HasPlaces(tpl) ? PlaceRows(pHost, tpl, widgets) : LayRows(pHost, tpl, widgets);
 }

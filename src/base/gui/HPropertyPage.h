@@ -26,6 +26,9 @@ public:
     void OnSetFocusControl(UINT nId) override;
     // The sheet asks the page it opens on to show the prompt of its first control.
     virtual void OnShowInitialHelp() {}
+    // The sheet's OK (IDOK) or Cancel (IDCANCEL) took the focus; the sheet itself has
+    // already cleared the prompt for OK.
+    virtual void OnSheetButtonFocus(UINT nId) { (void)nId; }
 
 protected:
     virtual BOOL OnInitDialog();

@@ -10,6 +10,7 @@
 #include "HDialogStatusBar.h"
 #include "HPropertyPage.h"
 #include "HStringTable.h"
+#include "HWindowServices.h"
 
 HPropertySheet::HPropertySheet(const QString& strCaption, QWidget* pParent, int nSelectPage)
     : QDialog(pParent), m_strCaption(strCaption), m_nStartPage(nSelectPage)
@@ -84,7 +85,7 @@ int HPropertySheet::DoModal()
 
 BOOL HPropertySheet::OnInitDialog()
 {
-    setWindowTitle(m_strCaption);
+    HPlatform::SetWindowCaption(this, m_strCaption);
     auto* pLayout = new QVBoxLayout(this);
     pLayout->setContentsMargins(0, 0, 0, 0);
     pLayout->setSpacing(0);
@@ -119,6 +120,7 @@ BOOL HPropertySheet::OnInitDialog()
     connect(m_pOk, &QPushButton::clicked, this, &HPropertySheet::OnOK);
     connect(m_pCancel, &QPushButton::clicked, this, &HPropertySheet::reject);
     m_pOk->installEventFilter(this);
+    m_pCancel->installEventFilter(this);
 
     if (m_nStartPage >= 0 && m_nStartPage < m_pTabs->count())
         m_pTabs->setCurrentIndex(m_nStartPage);
@@ -184,8 +186,16 @@ void HPropertySheet::keyPressEvent(QKeyEvent* pEvent)
 
 bool HPropertySheet::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
-    if (pWatched == m_pOk && pEvent->type() == QEvent::FocusIn)
-        SetMessageString(0);
+    if (pEvent->type() == QEvent::FocusIn && (pWatched == m_pOk || pWatched == m_pCancel)) {
+        if (pWatched == m_pOk)
+            SetMessageString(0);
+        // The pages hear of it too: some clear the prompt for either button.
+        const UINT nId = pWatched == m_pOk ? IDOK : IDCANCEL;
+        for (const QPointer<HPropertyPage>& p : m_pages) {
+            if (p && p->IsCreated())
+                p->OnSheetButtonFocus(nId);
+        }
+    }
     return QDialog::eventFilter(pWatched, pEvent);
 }
 

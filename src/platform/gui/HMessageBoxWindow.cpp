@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include "HMessageBoxService.h"
+#include "HWindowServices.h"
 
 namespace HPlatform {
 
@@ -13,7 +14,7 @@ int ShowMessageBoxWindow(const QString& text, UINT style, UINT /*helpId*/)
         return ConsoleMessageBox(text, style);
 
     QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(MessageBoxCaption());
+    SetWindowCaption(&box, MessageBoxCaption());
     box.setText(text);
     switch (style & MB_ICONMASK) {
     case MB_ICONSTOP: box.setIcon(QMessageBox::Critical); break;

@@ -76,4 +76,14 @@ void DrawWindowNow(QWidget* pWindow)
     PumpWindowSystem();
 }
 
+void SetWindowCaption(QWidget* pWindow, const QString& strCaption)
+{
+    if (!pWindow)
+        return;
+    qsizetype n = strCaption.size();
+    while (n > 0 && strCaption[n - 1] == QLatin1Char(' '))
+        --n;
+    pWindow->setWindowTitle(strCaption.left(n));
+}
+
 }  // namespace HPlatform

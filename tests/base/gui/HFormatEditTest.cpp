@@ -262,6 +262,14 @@ TEST(HFormatEdit, EscRestoresTheShownTextAndKeepsTheValue)
     EXPECT_DOUBLE_EQ(edit.GetValue(), 4);
     LeaveField(&edit);
     EXPECT_DOUBLE_EQ(edit.GetValue(), 4);
+
+    // With nothing to take back the field still keeps Esc from the dialog; so it does once an
+    // entry was taken.
+    EXPECT_TRUE(Key(&edit, Qt::Key_Escape));
+    Retype(edit, "35");
+    Key(&edit, Qt::Key_Return);
+    EXPECT_TRUE(Key(&edit, Qt::Key_Escape));
+    EXPECT_EQ(edit.text(), "35  msec");
 }
 
 TEST(HFormatEdit, LeavingTheFieldCommitsOnlyWhatTheUserChanged)
