@@ -68,6 +68,10 @@ int main(int argc, char** argv)
         QFile::setPermissions(runtimeDir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
     }
+    // A bare X server comes without a session bus; without an address the bus library would try
+    // to start one for the display.
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") && runtimeDir.isValid())
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + QFile::encodeName(runtimeDir.filePath(QStringLiteral("bus"))));
     qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
     HPlatform::InstallWindowServices();
