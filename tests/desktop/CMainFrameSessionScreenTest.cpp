@@ -159,7 +159,7 @@ protected:
         // Waits as the program has them: this is about what the user sees while they pass.
         HTiming::SetScale(1.0);
         HProfile::WritePrivateProfileString(QStringLiteral("Initialize"), QStringLiteral("BAUDRATE"),
-                                            QStringLiteral("38400"), Ini());
+                                            QStringLiteral("19200"), Ini());
         m_radio.SetPaced(true);
         m_radio.SetCheckInterval(50);
         // Real boxes, each answered once it has been on the screen for a moment.
@@ -282,7 +282,7 @@ TEST_F(CMainFrameSessionScreenTest, AnUploadAfterTheSaveQuestionShowsItsStatusAn
     OpenDocument(FactoryImage(0, 40, 0x52));
     g_bModified = TRUE;
     m_aAnswers = {IDNO};
-    std::thread grabber = GrabAtFrames(kReadPage, {8, 24, 40});
+    std::thread grabber = GrabAtFrames(kReadPage, {6, 18, 30});
 
     QTest::keyClick(Frame(), Qt::Key_F9);
     grabber.join();
@@ -304,7 +304,7 @@ TEST_F(CMainFrameSessionScreenTest, NothingOfThePasswordPromptRemainsOnTheUpload
                 pButton->click();
         }
     });
-    std::thread grabber = GrabAtFrames(kReadPage, {8, 24, 40});
+    std::thread grabber = GrabAtFrames(kReadPage, {6, 18, 30});
 
     QTest::keyClick(Frame(), Qt::Key_F9);
     grabber.join();
@@ -318,7 +318,7 @@ TEST_F(CMainFrameSessionScreenTest, ADownloadShowsItsStatusAndAGrowingBar)
 {
     StartOnScreen();
     OpenDocument(m_aRadio);
-    std::thread grabber = GrabAtFrames(kWritePage, {8, 24, 40});
+    std::thread grabber = GrabAtFrames(kWritePage, {6, 18, 30});
 
     QTest::keyClick(Frame(), Qt::Key_F12);
     grabber.join();
