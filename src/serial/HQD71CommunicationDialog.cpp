@@ -348,14 +348,7 @@ void HQD71CommunicationDialog::WriteDownloadMarker(HComRequest* pRequest, BOOL b
     }
 }
 
-void HQD71CommunicationDialog::ResetProgress()
-{
-    m_nProgressPos = 0;
-    if (QProgressBar* pBar = GetProgressBar()) {
-        pBar->setValue(0);
-        ShowProgress(pBar);
-    }
-}
+void HQD71CommunicationDialog::ResetProgress() { SetProgressPos(0); }
 
 void HQD71CommunicationDialog::SetProgressRange(int nPages)
 {
@@ -394,11 +387,7 @@ int HQD71CommunicationDialog::MessageBoxCaptioned(const QString& strCaption, UIN
 
 void HQD71CommunicationDialog::StepProgress()
 {
-    ++m_nProgressPos;
-    if (QProgressBar* pBar = GetProgressBar()) {
-        pBar->setValue(m_nProgressPos);
-        ShowProgress(pBar);
-    }
+    SetProgressPos(m_nProgressPos + 1);
 }
 
 // ---- checks ----------------------------------------------------------------------------------

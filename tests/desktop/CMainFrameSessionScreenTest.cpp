@@ -231,18 +231,21 @@ protected:
         return nCount;
     }
 
-    // Grabs the screen each time the radio has taken the next count of frames of the command,
-    // on a thread of its own while the session runs on the program's.
-    std::thread GrabAtFrames(BYTE nCommand, std::vector<int> anCounts)
+    // Presses the key of a radio command and, while the session runs on the program's thread,
+    // grabs the screen from a thread of its own each time the radio has taken the next count of
+    // frames of the command.
+    void PressWhileGrabbing(Qt::Key nKey, BYTE nCommand)
     {
-        return std::thread([this, nCommand, anCounts] {
-            for (int nCount : anCounts) {
+        std::thread grabber([this, nCommand] {
+            for (int nCount : {6, 18, 30}) {
                 const Clock::time_point tEnd = Clock::now() + std::chrono::seconds(60);
                 while (FramesTaken(nCommand) < nCount && Clock::now() < tEnd)
                     std::this_thread::sleep_for(std::chrono::milliseconds(5));
                 m_aShots.push_back(GrabScreen(m_strExecutable));
             }
         });
+        QTest::keyClick(Frame(), nKey);
+        grabber.join();
     }
 
     // Each shot shows the window as expected, its status line with the text, and the bar filled
@@ -282,10 +285,8 @@ TEST_F(CMainFrameSessionScreenTest, AnUploadAfterTheSaveQuestionShowsItsStatusAn
     OpenDocument(FactoryImage(0, 40, 0x52));
     g_bModified = TRUE;
     m_aAnswers = {IDNO};
-    std::thread grabber = GrabAtFrames(kReadPage, {6, 18, 30});
 
-    QTest::keyClick(Frame(), Qt::Key_F9);
-    grabber.join();
+    PressWhileGrabbing(Qt::Key_F9, kReadPage);
 
     EXPECT_EQ(m_astrBoxes, (QStringList{LoadStringById(146), QStringLiteral("Upload Complete!")}));
     ASSERT_EQ(m_aShots.size(), 3u);
@@ -304,10 +305,8 @@ TEST_F(CMainFrameSessionScreenTest, NothingOfThePasswordPromptRemainsOnTheUpload
                 pButton->click();
         }
     });
-    std::thread grabber = GrabAtFrames(kReadPage, {6, 18, 30});
 
-    QTest::keyClick(Frame(), Qt::Key_F9);
-    grabber.join();
+    PressWhileGrabbing(Qt::Key_F9, kReadPage);
 
     EXPECT_EQ(m_astrBoxes, (QStringList{QStringLiteral("Upload Complete!")}));
     ASSERT_EQ(m_aShots.size(), 3u);
@@ -318,10 +317,8 @@ TEST_F(CMainFrameSessionScreenTest, ADownloadShowsItsStatusAndAGrowingBar)
 {
     StartOnScreen();
     OpenDocument(m_aRadio);
-    std::thread grabber = GrabAtFrames(kWritePage, {6, 18, 30});
 
-    QTest::keyClick(Frame(), Qt::Key_F12);
-    grabber.join();
+    PressWhileGrabbing(Qt::Key_F12, kWritePage);
 
     EXPECT_EQ(m_astrBoxes, (QStringList{QStringLiteral("Download Complete!")}));
     ASSERT_EQ(m_aShots.size(), 3u);
