@@ -5,6 +5,7 @@
 #include <QSaveFile>
 #include <array>
 #include <cstring>
+#include <unistd.h>
 
 #include "HBandTables.h"
 #include "HCommonFunc.h"
@@ -12,6 +13,7 @@
 #include "HGlobalFunc.h"
 #include "HGlobals.h"
 #include "HImageMap.h"
+#include "HRegularFile.h"
 
 const char* const AUS_CB_DEFAULT_FILE_NAME = "AUS_CB_DEF.Q71";
 
@@ -79,8 +81,13 @@ int GetDefaultNameIndex(int nBand)
 
 BOOL ReadDataFile(const QString& strPath, BYTE* pImage)
 {
-    QFile file(strPath);
-    if (strPath.isEmpty() || QFileInfo(strPath).isDir() || !file.open(QIODevice::ReadOnly)) {
+    // Only a regular file is opened, and without waiting: a pipe or a device under the name
+    // cannot hold the program up.
+    QFile file;
+    const int fd = HPlatform::OpenRegularFileForReading(strPath);
+    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0)
+            ::close(fd);
         MessageBoxFormat1(IDS_FILE_OPEN_PROBLEM, MB_OK, MB_ICONSTOP, strPath);
         return FALSE;
     }

@@ -25,9 +25,6 @@
 namespace {
 
 enum : UINT {
-    IDS_FILE_OPEN_PROBLEM = 32,
-    IDS_FILE_READ_PROBLEM = 34,
-    IDS_FILE_FORMAT_INVALID = 37,
     IDS_NO_DEFAULT_FILE = 61459,
 };
 
@@ -215,20 +212,8 @@ void CQD71App::OnFileOpen()
     QString strPath;
     if (!HPlatform::RunFileDialog(request, strPath))
         return;
-    switch (CheckFile(strPath, MEMORY_IMAGE_SIZE)) {
-    case 0:
-        break;
-    case 1:
-        MessageBoxFormat1(IDS_FILE_OPEN_PROBLEM, MB_OK, MB_ICONSTOP, strPath);
+    if (!CQD71Doc::CheckImageFile(strPath))
         return;
-    case 2:
-    case 3:
-        MessageBoxFormat1(IDS_FILE_FORMAT_INVALID, MB_OK, MB_ICONSTOP, strPath);
-        return;
-    default:
-        MessageBoxFormat1(IDS_FILE_READ_PROBLEM, MB_OK, MB_ICONSTOP, strPath);
-        return;
-    }
     if (!m_pDoc->CheckSaveModified())
         return;
 
@@ -252,9 +237,16 @@ void CQD71App::OnFileOpen()
 void CQD71App::OnOpenRecentFile(int nIndex)
 {
     const QString strPath = m_recentFiles.GetAt(nIndex);
-    if (strPath.isEmpty() || !m_pDoc->CheckSaveModified())
+    if (strPath.isEmpty())
         return;
-    // An entry whose file cannot be read any more leaves the list; a cancelled question keeps it.
+    // An entry whose file is no image or cannot be read any more leaves the list; a cancelled
+    // question keeps it. The file is checked before the question, as File Open does.
+    if (!CQD71Doc::CheckImageFile(strPath)) {
+        m_recentFiles.Remove(nIndex);
+        return;
+    }
+    if (!m_pDoc->CheckSaveModified())
+        return;
     if (!m_pDoc->OpenDocumentFile(strPath))
         m_recentFiles.Remove(nIndex);
 }

@@ -21,7 +21,9 @@ namespace {
 
 enum : UINT {
     IDS_FILE_OPEN_PROBLEM = 32,
+    IDS_FILE_READ_PROBLEM = 34,
     IDS_WRITE_DEFAULT_FILE = 36,
+    IDS_FILE_FORMAT_INVALID = 37,
     IDS_SAVE_CHANGES = 146,
     IDS_FCC_NARROW_CAUTION = 8002,
 };
@@ -130,9 +132,29 @@ BOOL CQD71Doc::OnNewDocument()
     return TRUE;
 }
 
+BOOL CQD71Doc::CheckImageFile(const QString& strPath)
+{
+    switch (CheckFile(strPath, MEMORY_IMAGE_SIZE)) {
+    case 0:
+        return TRUE;
+    case 1:
+        MessageBoxFormat1(IDS_FILE_OPEN_PROBLEM, MB_OK, MB_ICONSTOP, strPath);
+        return FALSE;
+    case 2:
+    case 3:
+        MessageBoxFormat1(IDS_FILE_FORMAT_INVALID, MB_OK, MB_ICONSTOP, strPath);
+        return FALSE;
+    default:
+        MessageBoxFormat1(IDS_FILE_READ_PROBLEM, MB_OK, MB_ICONSTOP, strPath);
+        return FALSE;
+    }
+}
+
 BOOL CQD71Doc::OpenDocumentFile(const QString& strPath)
 {
-    if (!CheckSaveModified())
+    // A file that is no image never replaces the current one: not even its first image's worth
+    // of a longer file is taken, so Save cannot cut that file down unasked.
+    if (!CheckImageFile(strPath) || !CheckSaveModified())
         return FALSE;
     return OpenImage(strPath, LOAD_NAMED_FILE_ANY_BAND, HHardwareData::PRODUCT_MOBILE);
 }

@@ -27,9 +27,14 @@ public:
 
     // Start-up without a file: the image of the band and product type last used.
     BOOL OnNewDocument();
-    // Start-up with a file, and the recent-file list: the save question, then the file. FALSE
-    // when the user cancelled or the file could not be read; the image and its path stay then.
+    // Start-up with a file, and the recent-file list: the file check, the save question, then
+    // the file. FALSE when the file is no image, the user cancelled, or the file could not be
+    // read; the image and its path stay then.
     BOOL OpenDocumentFile(const QString& strPath);
+    // The check of a file the user names to open, before anything is read: only a regular file
+    // of exactly one image's size that can be read passes. Otherwise the reason is shown (once)
+    // and the answer is FALSE.
+    static BOOL CheckImageFile(const QString& strPath);
 
     // Fills the image from a file or a default image (see the load codes). FALSE only for a
     // named file that could not be read completely; the image is then as it was.

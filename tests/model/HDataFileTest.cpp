@@ -19,6 +19,7 @@
 #include "HGlobals.h"
 #include "HStringTable.h"
 #include "HTempDir.h"
+#include "HTestFifo.h"
 #include "HTestMessages.h"
 
 namespace {
@@ -127,7 +128,11 @@ TEST_F(DataFileTest, ReadDataFileBySize)
 
 TEST_F(DataFileTest, ReadDataFileRefusesWhatIsNoFile)
 {
-    for (const QString& strPath : {QString(), m_dir.path()}) {
+    // A named pipe is never opened: opening one waits for a writer that may never come.
+    const QString strPipe = m_dir.filePath(QStringLiteral("pipe.Q71"));
+    HTestFifo pipe(strPipe);
+    ASSERT_TRUE(pipe.Made());
+    for (const QString& strPath : {QString(), m_dir.path(), strPipe}) {
         SCOPED_TRACE(strPath.toStdString());
         Bytes image(MEMORY_IMAGE_SIZE, 0x11);
         HTestMessages messages;
@@ -135,6 +140,10 @@ TEST_F(DataFileTest, ReadDataFileRefusesWhatIsNoFile)
         EXPECT_EQ(messages.Texts(), QStringList{Message(32, strPath)});
         EXPECT_EQ(image, Bytes(MEMORY_IMAGE_SIZE, 0x11));
     }
+    // The lookup of a named file and of a default file only looks, too.
+    g_strFilePath = strPipe;
+    EXPECT_FALSE(FindDefaultFile(0, 0, DEFAULT_LOOKUP_NAMED_FILE));
+    EXPECT_FALSE(pipe.Stop()) << "the pipe was opened";
 }
 
 // --------------------------------------------------------------------------- WriteDataFile

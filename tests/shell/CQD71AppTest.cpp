@@ -17,24 +17,27 @@ class CQD71AppTest : public HShellTest {};
 
 TEST_F(CQD71AppTest, StartsWithTheImageOfTheCommandLineOrANewOneOnlyWhenADefaultFileExists)
 {
-    enum Arg { NONE, GOOD, LONG, SHORT, EMPTY, MISSING };
+    enum Arg { NONE, GOOD, LONG, RANDOM, SHORT, EMPTY, MISSING, FOLDER, PIPE };
     struct Case {
         const char* pszName;
         bool bDefaultFile;
         Arg arg;
         BOOL bStarts;
-        std::vector<UINT> aMessages;   // ids of the boxes, in order (34 and 32 carry the path)
+        std::vector<UINT> aMessages;   // ids of the boxes, in order (32 carries the path)
     };
     const Case cases[] = {
         {"no default file", false, NONE, FALSE, {61459}},
         {"no default file, a good file named", false, GOOD, FALSE, {61459}},
         {"new image", true, NONE, TRUE, {}},
         {"good file", true, GOOD, TRUE, {}},
-        {"one byte too long", true, LONG, TRUE, {34}},
-        // A file that cannot be read starts the program as without one.
-        {"short file", true, SHORT, TRUE, {34, 34}},
-        {"empty file", true, EMPTY, TRUE, {34, 34}},
+        // A file that is no image starts the program as without one, after one box.
+        {"an image and one byte more", true, LONG, TRUE, {37}},
+        {"20000 random bytes", true, RANDOM, TRUE, {37}},
+        {"short file", true, SHORT, TRUE, {37}},
+        {"empty file", true, EMPTY, TRUE, {37}},
         {"missing file", true, MISSING, TRUE, {32}},
+        {"a folder", true, FOLDER, TRUE, {32}},
+        {"a named pipe", true, PIPE, TRUE, {37}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszName);
@@ -57,10 +60,29 @@ TEST_F(CQD71AppTest, StartsWithTheImageOfTheCommandLineOrANewOneOnlyWhenADefault
             }());
         else if (c.arg == SHORT)
             WriteBytes(strFile, HImage(image.begin(), image.begin() + 100));
+        else if (c.arg == RANDOM)
+            WriteBytes(strFile, [] {
+                HImage bytes(20000);
+                unsigned n = 12345;
+                for (BYTE& b : bytes)
+                    b = static_cast<BYTE>((n = n * 1103515245u + 12345u) >> 16);
+                return bytes;
+            }());
         else if (c.arg == EMPTY)
             WriteBytes(strFile, HImage());
+        else if (c.arg == FOLDER)
+            QDir().mkpath(strFile);
+        std::unique_ptr<HTestFifo> pPipe;
+        if (c.arg == PIPE) {
+            pPipe = std::make_unique<HTestFifo>(strFile);
+            ASSERT_TRUE(pPipe->Made());
+        }
+        const HImage fileBefore = QFileInfo(strFile).isFile() ? ReadBytes(strFile) : HImage();
 
         ASSERT_EQ(StartApp(args), c.bStarts);
+        if (pPipe) {
+            EXPECT_FALSE(pPipe->Stop()) << "the pipe was opened";
+        }
         QStringList expected;
         for (UINT nId : c.aMessages)
             expected << (nId == 61459 ? MessageText(nId) : MessageText(nId, strFile));
@@ -76,7 +98,7 @@ TEST_F(CQD71AppTest, StartsWithTheImageOfTheCommandLineOrANewOneOnlyWhenADefault
         }
         ASSERT_NE(Frame(), nullptr);
         EXPECT_TRUE(Frame()->isVisible());
-        if (c.arg == NONE || c.arg == SHORT || c.arg == EMPTY || c.arg == MISSING) {
+        if (c.arg != GOOD) {
             // The default file's image, with the display type of the last run (none: 0).
             HImage expectedImage = DefaultImage(0);
             HHardwareData hardware;
@@ -91,13 +113,13 @@ TEST_F(CQD71AppTest, StartsWithTheImageOfTheCommandLineOrANewOneOnlyWhenADefault
             EXPECT_EQ(m_pApp->GetRecentFiles().GetAt(0), strFile);
         }
         EXPECT_TRUE(Frame()->windowTitle().startsWith(g_strFilePath + QStringLiteral(" - QD71Win for KM-610/620 Series")));
-        if (c.arg == SHORT) {
-            // File > Save asks for a name: the damaged file is never written over.
-            const HImage damaged = ReadBytes(strFile);
+        if (c.arg == LONG || c.arg == RANDOM || c.arg == SHORT) {
+            // File > Save asks for a name: the file that is no image is never written over.
             m_messages.Clear();
+            const int nDialogs = m_fileDialogs.Count();
             Frame()->GetAction(ID_FILE_SAVE)->trigger();
-            EXPECT_EQ(m_fileDialogs.Count(), 1);
-            EXPECT_EQ(ReadBytes(strFile), damaged);
+            EXPECT_EQ(m_fileDialogs.Count(), nDialogs + 1);
+            EXPECT_EQ(ReadBytes(strFile), fileBefore);
             EXPECT_EQ(m_pApp->GetRecentFiles().GetCount(), 0);
         }
         EndApp();

@@ -427,38 +427,70 @@ TEST_F(CQD71DocTest, OpeningOverAModifiedImageAsksFirstAndCancelKeepsEverything)
     EXPECT_EQ(g_strFilePath, strOther);
 }
 
-TEST_F(CQD71DocTest, ARecentFileThatCannotBeReadLeavesThePreviousImageAndPathAndLeavesTheList)
+TEST_F(CQD71DocTest, ARecentFileThatIsNoImageLeavesThePreviousImageAndPathAndLeavesTheList)
 {
     const QString strCurrent = OpenFile(QStringLiteral("current.Q71"), MarkedImage(0x81));
+    enum Kind { SIZED, GONE, FOLDER, PIPE };
     struct Case {
         const char* pszName;
-        int nSize;               // -1: the file is gone
-        std::vector<UINT> aMessages;
+        Kind kind;
+        int nSize;
+        UINT nMessage;           // the one box, with the path
     };
     const Case cases[] = {
-        {"short", 100, {34, 34}},
-        {"empty", 0, {34, 34}},
-        {"gone", -1, {32}},
+        {"longer: an image and more", SIZED, MEMORY_IMAGE_SIZE + 1, 37},
+        {"much longer", SIZED, 20000, 37},
+        {"short", SIZED, 100, 37},
+        {"empty", SIZED, 0, 37},
+        {"gone", GONE, 0, 32},
+        {"a folder", FOLDER, 0, 32},
+        {"a named pipe", PIPE, 0, 37},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszName);
-        m_messages.Clear();
         const QString strBad = File(QStringLiteral("bad.Q71"));
         QFile::remove(strBad);
-        if (c.nSize >= 0)
-            WriteBytes(strBad, HImage(static_cast<size_t>(c.nSize), 0x82));
+        QDir(strBad).removeRecursively();
+        std::unique_ptr<HTestFifo> pPipe;
+        if (c.kind == SIZED) {
+            HImage bytes(static_cast<size_t>(c.nSize), 0x82);
+            for (size_t i = 0; i < bytes.size(); ++i)
+                bytes[i] = static_cast<BYTE>(i * 7 + 3);
+            WriteBytes(strBad, bytes);
+        } else if (c.kind == FOLDER) {
+            ASSERT_TRUE(QDir().mkpath(strBad));
+        } else if (c.kind == PIPE) {
+            pPipe = std::make_unique<HTestFifo>(strBad);
+            ASSERT_TRUE(pPipe->Made());
+        }
+        const HImage before = c.kind == SIZED ? ReadBytes(strBad) : HImage();
         m_pApp->GetRecentFiles().Add(strBad);
         ASSERT_EQ(m_pApp->GetRecentFiles().GetAt(0), strBad);
+        // Changes not saved yet: the file is looked at before the save question, which a file
+        // that is no image never brings up.
+        g_bModified = TRUE;
+        m_messages.Clear();
 
-        m_pApp->OnOpenRecentFile(0);
-        QStringList expected;
-        for (UINT nId : c.aMessages)
-            expected << MessageText(nId, strBad);
-        EXPECT_EQ(m_messages.Texts(), expected);
+        Frame()->OnCommand(ID_FILE_MRU_FILE1);
+        EXPECT_EQ(m_messages.Texts(), QStringList{MessageText(c.nMessage, strBad)});
+        if (pPipe) {
+            EXPECT_FALSE(pPipe->Stop()) << "the pipe was opened";
+        }
         EXPECT_EQ(DocumentImage(Doc()), MarkedImage(0x81));
         EXPECT_EQ(g_strFilePath, strCurrent);
         EXPECT_EQ(Doc()->GetTitle(), strCurrent);
+        EXPECT_TRUE(g_bModified);
         EXPECT_EQ(m_pApp->GetRecentFiles().GetAt(0), strCurrent);
+
+        // Saving goes to the current file; the other one stays as it was.
+        g_bModified = FALSE;
+        Frame()->GetAction(ID_FILE_SAVE)->trigger();
+        EXPECT_EQ(m_fileDialogs.Count(), 0);
+        if (c.kind == SIZED) {
+            EXPECT_EQ(ReadBytes(strBad), before);
+        }
+        pPipe.reset();
+        QFile::remove(strBad);
     }
 }
 

@@ -39,6 +39,7 @@
 #include "HStringTable.h"
 #include "HTempDir.h"
 #include "HTestFileDialogs.h"
+#include "HTestFifo.h"
 #include "HTestMessages.h"
 #include "HViewMessages.h"
 

@@ -3,9 +3,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cmath>
+#include <cerrno>
 #include <cstdio>
+#include <unistd.h>
 
 #include "HMessageBoxService.h"
+#include "HRegularFile.h"
 #include "HStringTable.h"
 
 double RoundOff(double x)
@@ -31,14 +34,17 @@ int RoundUp(int a, int b)
 
 int CheckFileReadable(const QString& strPath)
 {
-    if (strPath.isEmpty() || QFileInfo(strPath).isDir())
-        return 1;
-    std::FILE* fp = std::fopen(QFile::encodeName(strPath).constData(), "rb");
-    if (!fp)
+    // A folder, a pipe or a device is no file to read an image from; it is never opened, so the
+    // check cannot wait on it.
+    const int fd = HPlatform::OpenRegularFileForReading(strPath);
+    if (fd < 0)
         return 1;
     unsigned char byte;
-    const size_t nRead = std::fread(&byte, 1, 1, fp);
-    std::fclose(fp);
+    ssize_t nRead;
+    do
+        nRead = ::read(fd, &byte, 1);
+    while (nRead < 0 && errno == EINTR);
+    ::close(fd);
     return nRead == 1 ? 0 : 2;
 }
 

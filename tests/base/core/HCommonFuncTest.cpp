@@ -7,6 +7,7 @@
 
 #include "HCommonFunc.h"
 #include "HStringTable.h"
+#include "HTestFifo.h"
 #include "HTestMessages.h"
 
 namespace {
@@ -75,6 +76,15 @@ TEST_F(CheckFileTest, SizeAndPresence)
     EXPECT_EQ(CheckFileReadable(m_dir.path() + "/missing.Q71"), 1);
     EXPECT_EQ(CheckFileReadable(QString()), 1);
     EXPECT_EQ(CheckFileReadable(folder), 1);
+
+    // A named pipe is no file to read: it is looked at, never opened (that would wait).
+    const QString pipePath = m_dir.path() + "/pipe.Q71";
+    HTestFifo pipe(pipePath);
+    ASSERT_TRUE(pipe.Made());
+    EXPECT_EQ(CheckFile(pipePath, 12703), 3);
+    EXPECT_EQ(CheckFile(pipePath, 0), 1);
+    EXPECT_EQ(CheckFileReadable(pipePath), 1);
+    EXPECT_FALSE(pipe.Stop()) << "the pipe was opened";
 }
 
 TEST_F(CheckFileTest, UnreadableFile)
