@@ -77,7 +77,11 @@ BOOL CQD71App::InitInstance(const QStringList& arguments)
 
     // Beside the program when that folder can be written, else in the user's configuration
     // folder, so that settings are never lost on a read-only installation.
-    g_strIniPath = HPlatform::WritableProgramFile(kIniName);
+    // A settings file beside the program that the user may not change (a shop that locks its
+    // settings) is where the run starts from; changes go to the user's own copy of it.
+    QString strLockedIni;
+    g_strIniPath = HPlatform::WritableProgramFile(kIniName, &strLockedIni);
+    HProfile::SetProfileSource(g_strIniPath, strLockedIni);
     HProfile::SetProfileName(g_strIniPath);
     m_recentFiles.ReadList();
     ReadSettings();

@@ -1,6 +1,8 @@
 // Start-up and the end of the run: the default-file check, the file named on the command line,
 // one instance only, and the settings file the run leaves behind.
 #include <QScreen>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "HDamagedIni.h"
@@ -8,6 +10,7 @@
 #include "HHardwareData.h"
 #include "HImageMap.h"
 #include "HMainMenu.h"
+#include "HProgramPath.h"
 #include "HShellTestSupport.h"
 #include "HSingleInstance.h"
 
@@ -270,6 +273,71 @@ TEST_F(CQD71AppTest, TheCommandLineNamesTheFirstArgumentThatIsNoOption)
     };
     for (const Case& c : cases)
         EXPECT_EQ(CQD71App::ParseCommandLine(c.args), QString::fromUtf8(c.pszFile)) << c.args.join(' ').toStdString();
+}
+
+// A shop locks the settings file beside the program: the run starts from its values, and what
+// the run changes goes to the user's own copy, which later runs read.
+TEST_F(CQD71AppTest, ALockedSettingsFileIsWhereTheRunStartsAndTheUsersCopyTakesTheChanges)
+{
+    AddDefaultFiles();
+    const QString strShopFile = File(QStringLiteral("shop.Q71"));
+    const QString strOwnFile = File(QStringLiteral("own.Q71"));
+    ASSERT_TRUE(WriteBytes(strShopFile, MarkedImage(0x21)));
+    ASSERT_TRUE(WriteBytes(strOwnFile, MarkedImage(0x22)));
+    const QByteArray shopText = "[Initialize]\nPORT_TYPE=0\nCOM_PORT=5\nBAUDRATE=19200\n[ITEM]\nITEM3=0\n"
+                                "[Recent File List]\nFile1=" + QFile::encodeName(strShopFile) + "\n";
+    ASSERT_TRUE(WriteBytes(Ini(), HImage(shopText.begin(), shopText.end())));
+
+    // The user's configuration folder, and the user's rights: the superuser may write any file.
+    QTemporaryDir config;
+    ASSERT_TRUE(config.isValid());
+    const QByteArray oldConfigHome = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    const QString strLocked = QFileInfo(Ini()).absoluteFilePath();
+    HPlatform::SetWritableCheck([strLocked](const QString& strPath) {
+        const QFileInfo info(strPath);
+        return info.absoluteFilePath() != strLocked && info.isWritable();
+    });
+    const QString strUserIni = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/QD71Win.ini");
+    struct Restore {
+        QByteArray configHome;
+        QString userIni;
+        ~Restore()
+        {
+            HPlatform::SetWritableCheck({});
+            HProfile::SetProfileSource(userIni, QString());
+            if (configHome.isNull())
+                qunsetenv("XDG_CONFIG_HOME");
+            else
+                qputenv("XDG_CONFIG_HOME", configHome);
+        }
+    } restore{oldConfigHome, strUserIni};
+
+    ASSERT_TRUE(StartApp());
+    EXPECT_EQ(g_strIniPath, strUserIni);
+    EXPECT_EQ(g_nComPort, 5);
+    EXPECT_EQ(g_nBaudRate, 19200);
+    EXPECT_EQ(g_aItemVisible[3], 0);
+    ASSERT_EQ(m_pApp->GetRecentFiles().GetCount(), 1);
+    EXPECT_EQ(m_pApp->GetRecentFiles().GetAt(0), strShopFile);
+    // The user opens a file of their own: the recent list changes.
+    ASSERT_TRUE(Doc()->OpenImageFile(strOwnFile));
+    EndApp();
+
+    EXPECT_EQ(ReadBytes(Ini()), HImage(shopText.begin(), shopText.end()));
+    const QStringList userLines = IniLines(strUserIni);
+    for (const QString& strLine : {QStringLiteral("COM_PORT=5"), QStringLiteral("BAUDRATE=19200"), QStringLiteral("ITEM3=0"),
+                                   QStringLiteral("File1=") + strOwnFile, QStringLiteral("File2=") + strShopFile})
+        EXPECT_TRUE(userLines.contains(strLine)) << strLine.toStdString();
+
+    // The next run reads the user's copy.
+    ResetGlobals();
+    ASSERT_TRUE(StartApp());
+    EXPECT_EQ(g_nComPort, 5);
+    ASSERT_EQ(m_pApp->GetRecentFiles().GetCount(), 2);
+    EXPECT_EQ(m_pApp->GetRecentFiles().GetAt(0), strOwnFile);
+    EndApp();
+    EXPECT_EQ(ReadBytes(Ini()), HImage(shopText.begin(), shopText.end()));
 }
 
 // Damaged settings files: the program starts with a new default image and no message, keeps

@@ -3,11 +3,13 @@
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 // Plain char storage: the files are byte texts, no wide-character conversion is needed.
 #define SI_NO_CONVERSION
 #include <SimpleIni.h>
 #include <algorithm>
+#include <mutex>
 #include <string>
 
 namespace HProfile {
@@ -52,14 +54,40 @@ QByteArray CloseSectionLines(const QByteArray& data)
     return out;
 }
 
-// Loads the file; a missing file is an empty profile. pRaw, when given, receives the file's bytes
-// as they were read (left null when the file could not be read).
+struct SourceMap {
+    std::mutex lock;
+    QHash<QString, QString> sources;   // file -> the file it is read from while missing
+};
+
+SourceMap& Sources()
+{
+    static SourceMap map;
+    return map;
+}
+
+QString SourceOf(const QString& file)
+{
+    SourceMap& map = Sources();
+    std::lock_guard<std::mutex> guard(map.lock);
+    return map.sources.value(file);
+}
+
+// Loads the file; a missing file is an empty profile, or its source's contents when it has one.
+// pRaw, when given, receives the file's bytes as they were read (left null when the file could
+// not be read, or the source was read: a write then makes the file).
 bool Load(Ini& ini, const QString& file, QByteArray* pRaw = nullptr)
 {
     Configure(ini);
     QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
+    if (!f.open(QIODevice::ReadOnly)) {
+        const QString source = SourceOf(file);
+        if (source.isEmpty() || QFileInfo::exists(file))
+            return false;
+        f.setFileName(source);
+        if (!f.open(QIODevice::ReadOnly))
+            return false;
+        pRaw = nullptr;
+    }
     const QByteArray raw = f.readAll();
     if (pRaw)
         *pRaw = raw;
@@ -188,6 +216,16 @@ BOOL DeletePrivateProfileSection(const QString& section, const QString& file)
         return TRUE;
     ini.Delete(Utf8(section).constData(), nullptr);
     return Store(ini, file, &onDisk);
+}
+
+void SetProfileSource(const QString& file, const QString& source)
+{
+    SourceMap& map = Sources();
+    std::lock_guard<std::mutex> guard(map.lock);
+    if (source.isEmpty())
+        map.sources.remove(file);
+    else
+        map.sources.insert(file, source);
 }
 
 void SetProfileName(const QString& file) { ProfileName() = file; }

@@ -29,6 +29,11 @@ BOOL WritePrivateProfileString(const QString& section, const QString& key, const
 BOOL DeletePrivateProfileKey(const QString& section, const QString& key, const QString& file);
 BOOL DeletePrivateProfileSection(const QString& section, const QString& file);
 
+// A file that is read from another until it exists: while the file is missing, reading it
+// reads the source, and the first write makes it a copy of the source with the change. An empty
+// source ends that.
+void SetProfileSource(const QString& file, const QString& source);
+
 // The application's own profile: the settings file that GetProfile*/WriteProfile* use.
 void SetProfileName(const QString& file);
 QString GetProfileName();

@@ -12,7 +12,21 @@ QString& Override()
     static QString dir;
     return dir;
 }
+
+std::function<bool(const QString&)>& WritableCheck()
+{
+    static std::function<bool(const QString&)> check;
+    return check;
+}
+
+bool IsWritable(const QFileInfo& info)
+{
+    const std::function<bool(const QString&)>& check = WritableCheck();
+    return check ? check(info.filePath()) : info.isWritable();
+}
 }  // namespace
+
+void SetWritableCheck(std::function<bool(const QString& path)> check) { WritableCheck() = std::move(check); }
 
 QString ProgramFilePath()
 {
@@ -40,13 +54,17 @@ QString ProgramDirectory()
     return dir;
 }
 
-QString WritableProgramFile(const QString& name)
+QString WritableProgramFile(const QString& name, QString* pLocked)
 {
     const QString dir = ProgramDirectory();
     const QFileInfo beside(dir + name);
     const QFileInfo folder(dir);
-    if (beside.exists() ? beside.isWritable() : (folder.isDir() && folder.isWritable()))
+    if (pLocked)
+        pLocked->clear();
+    if (beside.exists() ? IsWritable(beside) : (folder.isDir() && IsWritable(folder)))
         return dir + name;
+    if (pLocked && beside.exists())
+        *pLocked = dir + name;
 
     QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     if (config.isEmpty())

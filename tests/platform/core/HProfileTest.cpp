@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstring>
 #include <vector>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -114,6 +115,52 @@ TEST_F(ProfileTest, DeletesKeysAndSections)
     EXPECT_TRUE(HasPrivateProfileKey("Initialize", "COM_PORT", m_path));
     ASSERT_TRUE(DeletePrivateProfileSection("END STATUS", m_path));
     EXPECT_EQ(GetPrivateProfileInt("End Status", "Model", -1, m_path), -1);
+}
+
+// A file read from another until its first write: the user's own copy of a settings file the
+// user may not change.
+TEST_F(ProfileTest, AFileWithASourceReadsTheSourceUntilTheFirstWriteCopiesIt)
+{
+    const QString copy = m_dir.path() + "/user/QD71Win.ini";
+    QFile source(m_path);
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QByteArray sourceBytes = source.readAll();
+    source.close();
+    SetProfileSource(copy, m_path);
+
+    // Reading: the source's values, and no file made.
+    EXPECT_EQ(GetPrivateProfileInt("Initialize", "COM_PORT", 0, copy), 3);
+    EXPECT_EQ(GetPrivateProfileString("Main Screen", "Grid_Width", "", copy), "600,1200,0,845,");
+    EXPECT_TRUE(HasPrivateProfileKey("End Status", "Model", copy));
+    EXPECT_FALSE(QFileInfo::exists(copy));
+
+    // Writing a value the source already holds still makes the copy.
+    ASSERT_TRUE(QDir().mkpath(m_dir.path() + "/user"));
+    EXPECT_TRUE(WritePrivateProfileString("Initialize", "COM_PORT", "3", copy));
+    ASSERT_TRUE(QFileInfo::exists(copy));
+    EXPECT_TRUE(WritePrivateProfileString("Initialize", "COM_PORT", "7", copy));
+    EXPECT_EQ(GetPrivateProfileInt("Initialize", "COM_PORT", 0, copy), 7);
+    EXPECT_EQ(GetPrivateProfileInt("Initialize", "BaudRate", 0, copy), 38400);
+    EXPECT_EQ(GetPrivateProfileString("Main Screen", "Grid_Width", "", copy), "600,1200,0,845,");
+    // The source never changes; from now on the copy is read, whatever the source says.
+    QFile after(m_path);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), sourceBytes);
+    after.close();
+    EXPECT_TRUE(WritePrivateProfileString("Initialize", "COM_PORT", "9", m_path));
+    EXPECT_EQ(GetPrivateProfileInt("Initialize", "COM_PORT", 0, copy), 7);
+
+    // A delete on a copy not made yet makes it too, without that key.
+    const QString other = m_dir.path() + "/user/Other.ini";
+    SetProfileSource(other, m_path);
+    EXPECT_TRUE(DeletePrivateProfileSection("Main Screen", other));
+    EXPECT_FALSE(HasPrivateProfileKey("Main Screen", "Grid_Width", other));
+    EXPECT_EQ(GetPrivateProfileInt("Initialize", "COM_PORT", 0, other), 9);
+
+    // Without a source a missing file is empty again.
+    SetProfileSource(copy, QString());
+    SetProfileSource(other, QString());
+    EXPECT_EQ(GetPrivateProfileInt("Initialize", "COM_PORT", -1, m_dir.path() + "/user/Missing.ini"), -1);
 }
 
 TEST(ProfileParse, LeadingInteger)
