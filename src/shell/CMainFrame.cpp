@@ -307,6 +307,11 @@ void CMainFrame::OnCommand(UINT nId)
 {
     if (!IsCommandEnabled(nId))
         return;
+    // A menu or tool button leaves the keyboard focus in a grid cell being typed into: the
+    // command works on what the cell shows, as after Enter. Copy and Paste act only while the
+    // grid itself has the focus, and leave an open editor alone.
+    if (m_pView && nId != ID_EDIT_COPY && nId != ID_EDIT_PASTE)
+        m_pView->TakeOpenEdit();
     switch (nId) {
     case ID_FILE_NEW: OnFileNew(); break;
     case ID_FILE_OPEN: m_pApp->OnFileOpen(); break;
@@ -604,7 +609,9 @@ QString CMainFrame::GetMessageText() const { return m_pMessage ? m_pMessage->tex
 BOOL CMainFrame::OnClose()
 {
     // The save question comes first whatever runs, a print preview included: closing never
-    // throws away an edit unasked.
+    // throws away an edit unasked, a cell still being typed into among them.
+    if (m_pView)
+        m_pView->TakeOpenEdit();
     if (m_pDoc && !m_pDoc->CheckSaveModified())
         return FALSE;
     if (!g_bPrinting && m_pDoc) {

@@ -330,6 +330,7 @@ void CQD71View::OnLoadData()
 void CQD71View::OnSaveData()
 {
     HLOG_FUNC_IN("OnSaveData");
+    TakeOpenEdit();
     if (m_pMainMemory)
         m_channels.Save(m_pMainMemory);
     HLOG_FUNC_OUT("OnSaveData");
@@ -458,6 +459,8 @@ int CQD71View::GetSelectedGroup() const
 
 void CQD71View::OnSelChangeGroup()
 {
+    // The text typed belongs to the group it was typed in.
+    TakeOpenEdit();
     const int nGroup = GetSelectedGroup();
     if (nGroup < 0)
         return;

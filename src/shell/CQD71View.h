@@ -65,7 +65,12 @@ public:
 
     // ---- The private messages ----
     void OnLoadData();
+    // Takes an edit still open in the grid first.
     void OnSaveData();
+    // A cell still being typed into (or a drop-down still open) ends as Enter ends it: its text
+    // goes into the channels by the same rules, or is refused as Enter refuses it. Everything
+    // that reads the channels or changes the group shown calls it first.
+    void TakeOpenEdit();
 
     // ---- What others ask of the view ----
     void SetTagColumnRequest(int nRequest) { m_bTagColumnRequest = nRequest; }

@@ -259,6 +259,12 @@ void CQD71View::OnValidateEditGrid(int nRow, int nCol, bool*)
         g_bModified = TRUE;
 }
 
+void CQD71View::TakeOpenEdit()
+{
+    if (m_pGrid->IsEditing())
+        m_pGrid->EndEdit(TRUE);
+}
+
 void CQD71View::OnAfterEditGrid(int nRow, int nCol)
 {
     const int nChannel = RowChannel(nRow);
@@ -341,6 +347,7 @@ bool CQD71View::OnHotKey(QEvent* pEvent)
     if (pKey->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
     if (pKey->key() == Qt::Key_F2) {
+        TakeOpenEdit();
         m_nCurrentGroup = m_channels.GetNextEnabledGroup(m_nCurrentGroup);
         RefreshView();
         return false;
