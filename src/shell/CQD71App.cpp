@@ -76,9 +76,9 @@ BOOL CQD71App::InitInstance(const QStringList& arguments)
     }
 
     // Beside the program when that folder can be written, else in the user's configuration
-    // folder, so that settings are never lost on a read-only installation.
-    // A settings file beside the program that the user may not change (a shop that locks its
-    // settings) is where the run starts from; changes go to the user's own copy of it.
+    // folder, so that settings are never lost on a read-only installation. A settings file
+    // beside the program that the user may not change (a shop that locks its settings) is
+    // where the run starts from; changes go to the user's own copy of it.
     QString strLockedIni;
     g_strIniPath = HPlatform::WritableProgramFile(kIniName, &strLockedIni);
     HProfile::SetProfileSource(g_strIniPath, strLockedIni);

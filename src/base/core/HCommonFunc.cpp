@@ -1,10 +1,8 @@
 #include "HCommonFunc.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <cmath>
 #include <cerrno>
-#include <cstdio>
 #include <unistd.h>
 
 #include "HMessageBoxService.h"

@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 namespace HPlatform {
+namespace {
 
+// TRUE when the path names a regular file (links followed); nothing is opened.
 bool IsRegularFile(const QString& strPath)
 {
     if (strPath.isEmpty())
@@ -14,6 +16,8 @@ bool IsRegularFile(const QString& strPath)
     struct stat st {};
     return ::stat(QFile::encodeName(strPath).constData(), &st) == 0 && S_ISREG(st.st_mode);
 }
+
+}  // namespace
 
 int OpenRegularFileForReading(const QString& strPath)
 {

@@ -6,9 +6,6 @@
 
 namespace HPlatform {
 
-// TRUE when the path names a regular file (links followed); nothing is opened.
-bool IsRegularFile(const QString& strPath);
-
 // Opens a regular file for reading and returns its descriptor, or -1 when the path names no
 // regular file or it cannot be opened. The open itself never waits; the descriptor returned
 // reads as an ordinary blocking one. The caller closes it.
